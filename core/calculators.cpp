@@ -1,0 +1,80 @@
+#include "core/calculators.h"
+
+#include <cmath>
+#include <span>
+
+#include "core/decimal.h"
+
+namespace tavelin {
+namespace {
+
+using fpu::Checked;
+
+const Unit* FindUnit(std::span<const Unit> units, int index) {
+  if (index <= 0 || index >= static_cast<int>(units.size())) return nullptr;
+  return &units[index];
+}
+
+void ShowRescaled(Extended value, const Unit& unit, const TextFunction& setResult) {
+  setResult(FormatFixed(value, 3) + " " + std::string(unit.text));
+}
+
+}  // namespace
+
+void ShowFrequency(Extended lastFrequency, int unitIndex, const TextFunction& setResult) {
+  if (const Unit* unit = FindUnit(FrequencyUnits, unitIndex)) {
+    fpu::Begin();
+    ShowRescaled(Checked(lastFrequency / unit->factor), *unit, setResult);
+  }
+}
+
+void ShowInductance(Extended lastInductance, int unitIndex, const TextFunction& setResult) {
+  if (const Unit* unit = FindUnit(InductanceUnits, unitIndex)) {
+    fpu::Begin();
+    ShowRescaled(Checked(lastInductance * unit->factor), *unit, setResult);
+  }
+}
+
+void CalculateFrequency(std::string_view inductanceText, std::string_view capacitanceText,
+                        int unitIndex, Extended& lastFrequency, const TextFunction& setResult,
+                        const MessageFunction& showMessage) {
+  const Extended inductance = ReadQuantity(inductanceText, showMessage);
+  const Extended capacitance = ReadQuantity(capacitanceText, showMessage);
+  if (inductance == 0 || capacitance == 0) {
+    setResult("Error");
+    return;
+  }
+  fpu::Begin();
+  const Extended product = Checked(inductance * capacitance);
+  const Extended root = Checked(std::sqrt(product));
+  const Extended period = Checked(root * TwoPi);
+  const Extended frequency = Checked(1 / period);
+
+  lastFrequency = frequency;
+  setResult(FormatFixed(frequency, 12));
+  ShowFrequency(lastFrequency, unitIndex, setResult);
+}
+
+void CalculateInductance(std::string_view turnsText, std::string_view diameterText,
+                         std::string_view lengthText, int unitIndex, Extended& lastInductance,
+                         const TextFunction& setResult, const MessageFunction& showMessage) {
+  const Extended turns = ReadQuantity(turnsText, showMessage);
+  const Extended diameter = ReadQuantity(diameterText, showMessage) / 1000;
+  const Extended length = ReadQuantity(lengthText, showMessage) / 1000;
+  if (turns == 0 || diameter == 0 || length == 0) {
+    setResult("Error");
+    return;
+  }
+  fpu::Begin();
+  const Extended diameterSquared = Checked(diameter * diameter);
+  const Extended turnsSquared = Checked(turns * turns);
+  const Extended product = Checked(diameterSquared * turnsSquared);
+  const Extended perLength = Checked(product / length);
+  const Extended inductance = Checked(perLength / 1000);
+
+  lastInductance = inductance;
+  setResult(FormatFixed(inductance, 12));
+  ShowInductance(lastInductance, unitIndex, setResult);
+}
+
+}  // namespace tavelin

@@ -1,0 +1,67 @@
+#include "core/quantity.h"
+
+#include <array>
+#include <string>
+
+#include "core/decimal.h"
+
+namespace tavelin {
+namespace {
+
+struct Prefix {
+  char letter;
+  Extended factor;
+};
+
+// In the order the inside form looks for them: a later letter's factor wins.
+constexpr std::array<Prefix, 9> Prefixes = {{{'p', 1e-12L},
+                                             {'n', 1e-9L},
+                                             {'u', 1e-6L},
+                                             {'m', 1e-3L},
+                                             {'k', 1e3L},
+                                             {'K', 1e3L},
+                                             {'M', 1e6L},
+                                             {'G', 1e9L},
+                                             {'T', 1e12L}}};
+
+const Prefix* FindPrefix(char letter) {
+  for (const Prefix& prefix : Prefixes)
+    if (prefix.letter == letter) return &prefix;
+  return nullptr;
+}
+
+void ReplaceFirst(std::string& text, char from, char to) {
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos) text[at] = to;
+}
+
+}  // namespace
+
+Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage) {
+  std::string copy(text);
+  Extended factor = 1;
+  if (!copy.empty()) {
+    if (const Prefix* suffix = FindPrefix(copy.back())) {
+      factor = suffix->factor;
+      copy.pop_back();
+    } else {
+      ReplaceFirst(copy, ',', '.');
+      for (const Prefix& prefix : Prefixes) {
+        const std::size_t at = copy.find(prefix.letter);
+        if (at == std::string::npos) continue;
+        factor = prefix.factor;
+        copy[at] = '.';
+      }
+    }
+  }
+  ReplaceFirst(copy, ',', '.');
+
+  const ParsedDecimal parsed = ParseDecimal(copy);
+  if (parsed.position != 0 || parsed.value == 0) {
+    showMessage("Error, invalid input data [" + std::to_string(parsed.position) + "] !");
+    return 0;
+  }
+  return fpu::Checked(parsed.value * factor);
+}
+
+}  // namespace tavelin

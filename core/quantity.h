@@ -1,0 +1,29 @@
+// Reading a physical quantity from the text of an input field.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/floating_point.h"
+
+namespace tavelin {
+
+// Shows a message to the user and returns once it has been dismissed.
+using MessageFunction = std::function<void(const std::string& message)>;
+
+// Reads a field text (Windows-1252 bytes) as a value in base units. A prefix
+// letter T G M K k m u n p either ends the text or stands in for the decimal
+// point; a comma may stand for the point too.
+//   ReadQuantity("208n")   -> 208 × 1e-9     ReadQuantity("4k7")  -> 4700
+//   ReadQuantity("2,2n")   -> 2.2 × 1e-9     ReadQuantity("k5")   -> 500
+//   ReadQuantity("1.5E3k") -> 1.5e6          ReadQuantity("-5")   -> -5
+// A text that does not read, or reads as zero, is reported once through
+// `showMessage` as "Error, invalid input data [<position>] !" and gives 0:
+//   ""    -> position 1      "0"   -> position 0      "10 m" -> position 3
+//   "4k7k" -> position 2     "1,2,3" -> position 4
+// Throws FloatingPointFailure (overflow) for "1e5000" and for products beyond
+// the range; infinities such as "1e6000" pass through.
+Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage);
+
+}  // namespace tavelin

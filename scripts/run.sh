@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the calculator.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+ensure_packages "${TAVELIN_PACKAGES[@]}"
+cmake -S . -B build
+cmake --build build --parallel "$(nproc)" --target Tavelin
+exec build/app/Tavelin "$@"
