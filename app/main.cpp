@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "ui/Artwork.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(ProgramIcon());
+  TForm1 window;
+  Form1 = &window;
+  window.show();
+  return QApplication::exec();
+}

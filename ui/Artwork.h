@@ -1,0 +1,14 @@
+// The picture under the window's controls and the program's icon, painted
+// in code.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The 867 × 612 artwork, 24 bits per pixel: the sheet with the coil drawing
+// and the formulas on its left, the raised panel with the two section
+// headings on its right.
+QImage PaintArtwork();
+
+// A blue coil beside a sine wave, in several sizes.
+QIcon ProgramIcon();
