@@ -22,17 +22,18 @@ const QColor Rule(0x40, 0x40, 0x40);
 const QColor CoilBlue(0x1F, 0x5F, 0xBF);
 const QColor Copper(0xB8, 0x6B, 0x2E);
 
-// A soft shadow: layers that grow and fade around `rect`, shifted down right.
+// A soft shadow around `rect`, shifted down right: rectangular rings that
+// fade outwards. Only the rings are drawn; whatever covers `rect` is painted
+// afterwards.
 void PaintSoftShadow(QPainter& painter, const QRect& rect, int spread, int offset) {
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  for (int layer = spread; layer >= 1; --layer) {
-    const int alpha = 10 + 40 * (spread - layer) / spread;
-    painter.setBrush(QColor(0, 0, 0, alpha / spread + 4));
-    painter.drawRoundedRect(rect.adjusted(-layer, -layer, layer, layer).translated(offset, offset),
-                            layer + 2, layer + 2);
+  for (int ring = 0; ring < spread; ++ring) {
+    const QColor shade(0, 0, 0, 52 * (spread - ring) / spread / 2 + 3);
+    const QRect outline = rect.translated(offset, offset).adjusted(-ring, -ring, ring, ring);
+    painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), 1), shade);
+    painter.fillRect(QRect(outline.left(), outline.bottom(), outline.width(), 1), shade);
+    painter.fillRect(QRect(outline.left(), outline.top() + 1, 1, outline.height() - 2), shade);
+    painter.fillRect(QRect(outline.right(), outline.top() + 1, 1, outline.height() - 2), shade);
   }
-  painter.restore();
 }
 
 QFont FormulaFont(int pixelSize, bool italic = true) {
@@ -85,85 +86,96 @@ void PaintArrow(QPainter& painter, QPointF from, QPointF to) {
   }
 }
 
-// A blue cylinder lying on its side, with a band of copper windings.
-void PaintCoilDrawing(QPainter& painter) {
-  const qreal left = 62, right = 222, top = 66, bottom = 130;
-  const qreal radiusX = 11, middleY = (top + bottom) / 2;
+// A blue cylinder lying on its side inside `body`, with a band of copper
+// windings from `bandLeft` to `bandRight`.
+void PaintCylinder(QPainter& painter, const QRectF& body, qreal bandLeft, qreal bandRight,
+                   qreal turnSpacing) {
+  const qreal left = body.left(), right = body.right(), top = body.top(), bottom = body.bottom();
+  const qreal radiusX = body.height() / 6;
 
-  QLinearGradient body(0, top, 0, bottom);
-  body.setColorAt(0.0, CoilBlue.lighter(150));
-  body.setColorAt(0.35, CoilBlue.lighter(115));
-  body.setColorAt(1.0, CoilBlue.darker(170));
+  QLinearGradient shade(0, top, 0, bottom);
+  shade.setColorAt(0.0, CoilBlue.lighter(150));
+  shade.setColorAt(0.35, CoilBlue.lighter(115));
+  shade.setColorAt(1.0, CoilBlue.darker(170));
   painter.setPen(QPen(CoilBlue.darker(200), 1));
-  painter.setBrush(body);
+  painter.setBrush(shade);
   QPainterPath cylinder;
   cylinder.moveTo(left, top);
   cylinder.lineTo(right, top);
-  cylinder.arcTo(QRectF(right - radiusX, top, 2 * radiusX, bottom - top), 90, -180);
+  cylinder.arcTo(QRectF(right - radiusX, top, 2 * radiusX, body.height()), 90, -180);
   cylinder.lineTo(left, bottom);
-  cylinder.arcTo(QRectF(left - radiusX, top, 2 * radiusX, bottom - top), 270, -180);
+  cylinder.arcTo(QRectF(left - radiusX, top, 2 * radiusX, body.height()), 270, -180);
   painter.drawPath(cylinder);
 
-  QRadialGradient face(QPointF(left - 3, middleY - 8), bottom - top);
+  QRadialGradient face(QPointF(left - radiusX / 4, body.center().y() - body.height() / 8),
+                       body.height());
   face.setColorAt(0, CoilBlue.lighter(170));
   face.setColorAt(1, CoilBlue);
   painter.setBrush(face);
-  painter.drawEllipse(QRectF(left - radiusX, top, 2 * radiusX, bottom - top));
+  painter.drawEllipse(QRectF(left - radiusX, top, 2 * radiusX, body.height()));
 
-  // The windings: one turn every 6 pixels, each a slanted arc over the body.
-  const qreal bandLeft = 96, bandRight = 192;
+  // Each turn is a slanted arc over the body, drawn as a dark wire with a
+  // light core so that it looks round.
+  const qreal wire = turnSpacing * 0.7, overhang = body.height() / 20;
   painter.setBrush(Qt::NoBrush);
-  for (qreal x = bandLeft; x <= bandRight; x += 6) {
+  for (qreal x = bandLeft; x <= bandRight; x += turnSpacing) {
     QPainterPath turn;
-    turn.moveTo(x, top - 3);
-    turn.cubicTo(x + 7, top + 18, x + 7, bottom - 18, x + 2, bottom + 3);
-    painter.setPen(QPen(Copper.darker(160), 4.2, Qt::SolidLine, Qt::RoundCap));
+    turn.moveTo(x, top - overhang);
+    turn.cubicTo(x + turnSpacing * 1.2, top + body.height() * 0.28, x + turnSpacing * 1.2,
+                 bottom - body.height() * 0.28, x + turnSpacing / 3, bottom + overhang);
+    painter.setPen(QPen(Copper.darker(160), wire, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(turn);
-    painter.setPen(QPen(Copper.lighter(130), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Copper.lighter(130), wire / 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(turn);
   }
+}
 
-  // Dimension lines: l along the band, d across the end face.
+// The coil with its winding length marked l and its diameter marked d.
+void PaintCoilDrawing(QPainter& painter) {
+  const QRectF body(66, 64, 160, 64);
+  const qreal bandLeft = 100, bandRight = 196;
+  PaintCylinder(painter, body, bandLeft, bandRight, 6);
+
   painter.setPen(QPen(Ink, 1));
   painter.setBrush(Ink);
-  const qreal lineY = bottom + 22;
-  painter.drawLine(QPointF(bandLeft, bottom + 6), QPointF(bandLeft, lineY + 5));
-  painter.drawLine(QPointF(bandRight + 2, bottom + 6), QPointF(bandRight + 2, lineY + 5));
+  const qreal lineY = body.bottom() + 22;
+  painter.drawLine(QPointF(bandLeft, body.bottom() + 6), QPointF(bandLeft, lineY + 5));
+  painter.drawLine(QPointF(bandRight + 2, body.bottom() + 6), QPointF(bandRight + 2, lineY + 5));
   PaintArrow(painter, QPointF(bandLeft, lineY), QPointF(bandRight + 2, lineY));
-  const qreal lineX = left - radiusX - 16;
-  painter.drawLine(QPointF(lineX - 5, top), QPointF(left, top));
-  painter.drawLine(QPointF(lineX - 5, bottom), QPointF(left, bottom));
-  PaintArrow(painter, QPointF(lineX, top), QPointF(lineX, bottom));
+  const qreal lineX = body.left() - 28;
+  painter.drawLine(QPointF(lineX - 5, body.top()), QPointF(body.left(), body.top()));
+  painter.drawLine(QPointF(lineX - 5, body.bottom()), QPointF(body.left(), body.bottom()));
+  PaintArrow(painter, QPointF(lineX, body.top()), QPointF(lineX, body.bottom()));
   painter.setPen(Ink);
-  Write(painter, (bandLeft + bandRight) / 2 - 2, lineY + 18, QStringLiteral("l"), FormulaFont(18));
-  Write(painter, lineX - 17, middleY + 6, QStringLiteral("d"), FormulaFont(18));
+  Write(painter, (bandLeft + bandRight) / 2 - 2, lineY + 19, QStringLiteral("l"), FormulaFont(19));
+  Write(painter, lineX - 16, body.center().y() + 6, QStringLiteral("d"), FormulaFont(19));
 }
 
 void PaintCoilFormulas(QPainter& painter) {
   painter.setPen(Ink);
-  const QFont italic = FormulaFont(17);
-  const QFont upright = FormulaFont(17, false);
-  qreal x = Write(painter, 42, 207, QStringLiteral("L"), italic);
-  x = Write(painter, x, 207, QStringLiteral(" = μ₀ · "), upright);
-  x = Write(painter, x, 207, QStringLiteral("n"), italic);
-  x = Write(painter, x, 207, QStringLiteral("² · "), upright);
-  x = Write(painter, x, 207, QStringLiteral("A"), italic);
-  x = Write(painter, x, 207, QStringLiteral(" / "), upright);
-  Write(painter, x, 207, QStringLiteral("l"), italic);
+  const QFont italic = FormulaFont(19);
+  const QFont upright = FormulaFont(19, false);
+  qreal x = Write(painter, 40, 212, QStringLiteral("L"), italic);
+  x = Write(painter, x, 212, QStringLiteral(" = μ₀ · "), upright);
+  x = Write(painter, x, 212, QStringLiteral("n"), italic);
+  x = Write(painter, x, 212, QStringLiteral("² · "), upright);
+  x = Write(painter, x, 212, QStringLiteral("A"), italic);
+  x = Write(painter, x, 212, QStringLiteral(" / "), upright);
+  Write(painter, x, 212, QStringLiteral("l"), italic);
 
-  x = Write(painter, 42, 260, QStringLiteral("L"), italic);
-  x = Write(painter, x, 260, QStringLiteral(" = 1nH · "), upright);
-  x = Write(painter, x, 260, QStringLiteral("n"), italic);
-  x = Write(painter, x, 260, QStringLiteral("² · "), upright);
-  WriteFraction(painter, x + 40, 255, QStringLiteral("D²/mm²"), QStringLiteral("l/mm"),
-                FormulaFont(15));
+  x = Write(painter, 40, 272, QStringLiteral("L"), italic);
+  x = Write(painter, x, 272, QStringLiteral(" = 1nH · "), upright);
+  x = Write(painter, x, 272, QStringLiteral("n"), italic);
+  x = Write(painter, x, 272, QStringLiteral("² · "), upright);
+  WriteFraction(painter, x + 36, 266, QStringLiteral("D²/mm²"), QStringLiteral("l/mm"),
+                FormulaFont(17));
 }
 
 void PaintResonanceFormula(QPainter& painter) {
   painter.setPen(Ink);
-  const QFont italic = FormulaFont(18);
-  const QFont upright = FormulaFont(18, false);
-  const qreal barY = 362;
+  const QFont italic = FormulaFont(21);
+  const QFont upright = FormulaFont(21, false);
+  const qreal barY = 366;
   qreal x = Write(painter, 48, barY + 6, QStringLiteral("f"), italic);
   x = Write(painter, x, barY + 6, QStringLiteral(" = "), upright);
 
@@ -172,7 +184,7 @@ void PaintResonanceFormula(QPainter& painter) {
   const qreal twoPiWidth = QFontMetricsF(upright).horizontalAdvance(twoPi);
   const qreal productWidth = QFontMetricsF(italic).horizontalAdvance(product);
   const qreal denominatorWidth = twoPiWidth + 16 + productWidth;
-  const qreal left = x + 4, denominatorY = barY + 22;
+  const qreal left = x + 4, denominatorY = barY + 25;
   Write(painter, left + denominatorWidth / 2 - 4, barY - 6, QStringLiteral("1"), upright);
   painter.drawLine(QPointF(left - 2, barY), QPointF(left + denominatorWidth + 4, barY));
   Write(painter, left, denominatorY, twoPi, upright);
@@ -182,8 +194,8 @@ void PaintResonanceFormula(QPainter& painter) {
   radical.moveTo(rootX, denominatorY - 6);
   radical.lineTo(rootX + 3, denominatorY - 8);
   radical.lineTo(rootX + 7, denominatorY + 3);
-  radical.lineTo(rootX + 12, denominatorY - 16);
-  radical.lineTo(rootX + 14 + productWidth, denominatorY - 16);
+  radical.lineTo(rootX + 12, denominatorY - 18);
+  radical.lineTo(rootX + 14 + productWidth, denominatorY - 18);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Ink, 1.2));
   painter.drawPath(radical);
@@ -225,28 +237,28 @@ void PaintTankSymbol(QPainter& painter) {
   Write(painter, right + 18, middle + 6, QStringLiteral("C"), FormulaFont(16));
 }
 
-// A rounded square showing one period and a half of a sine wave.
-void PaintSineSymbol(QPainter& painter, const QRectF& box) {
+// A rounded square with a sine wave of one and a half periods across `wave`.
+void PaintSineSymbol(QPainter& painter, const QRectF& box, const QRectF& wave) {
   QLinearGradient fill(box.topLeft(), box.bottomLeft());
   fill.setColorAt(0, QColor(0xF4, 0xF8, 0xFF));
   fill.setColorAt(1, QColor(0xDC, 0xE8, 0xF8));
-  painter.setPen(QPen(CoilBlue.darker(130), 1.5));
+  painter.setPen(QPen(CoilBlue.darker(130), box.width() / 50));
   painter.setBrush(fill);
-  painter.drawRoundedRect(box, 12, 12);
-  painter.setPen(QPen(QColor(0xB0, 0xC0, 0xD8), 1));
-  painter.drawLine(QPointF(box.left() + 8, box.center().y()),
-                   QPointF(box.right() - 8, box.center().y()));
-  QPainterPath wave;
-  const qreal width = box.width() - 16, amplitude = box.height() * 0.3;
+  painter.drawRoundedRect(box, box.width() / 6, box.width() / 6);
+  const qreal left = wave.left() + box.width() / 10, width = wave.width() - box.width() / 5;
+  painter.setPen(QPen(QColor(0xB0, 0xC0, 0xD8), box.width() / 76));
+  painter.drawLine(QPointF(left, wave.center().y()), QPointF(left + width, wave.center().y()));
+  QPainterPath curve;
+  const qreal amplitude = wave.height() * 0.3;
   for (int step = 0; step <= 96; ++step) {
     const qreal t = step / 96.0;
-    const QPointF point(box.left() + 8 + t * width,
-                        box.center().y() - amplitude * std::sin(t * 3 * std::numbers::pi));
-    step == 0 ? wave.moveTo(point) : wave.lineTo(point);
+    const QPointF point(left + t * width,
+                        wave.center().y() - amplitude * std::sin(t * 3 * std::numbers::pi));
+    step == 0 ? curve.moveTo(point) : curve.lineTo(point);
   }
-  painter.setPen(QPen(CoilBlue, 2.4, Qt::SolidLine, Qt::RoundCap));
+  painter.setPen(QPen(CoilBlue, box.width() / 32, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPath(wave);
+  painter.drawPath(curve);
 }
 
 void PaintHeading(QPainter& painter, const QRect& box, const QString& text) {
@@ -292,7 +304,8 @@ QImage PaintArtwork() {
   painter.fillRect(QRect(40, 316, 200, 1), QColor(0xC8, 0xC8, 0xC8));
   PaintResonanceFormula(painter);
   PaintTankSymbol(painter);
-  PaintSineSymbol(painter, QRectF(168, 448, 76, 76));
+  const QRectF sineBox(168, 448, 76, 76);
+  PaintSineSymbol(painter, sineBox, sineBox);
   PaintPanel(painter);
   painter.end();
   return image.convertToFormat(QImage::Format_RGB888);
@@ -300,13 +313,14 @@ QImage PaintArtwork() {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128}) {
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 64.0, size / 64.0);
-    PaintSineSymbol(painter, QRectF(2, 2, 60, 60));
+    PaintSineSymbol(painter, QRectF(2, 2, 60, 60), QRectF(2, 32, 60, 28));
+    PaintCylinder(painter, QRectF(15, 10, 38, 18), 21, 47, 4);
     painter.end();
     icon.addPixmap(QPixmap::fromImage(image));
   }
