@@ -23,14 +23,14 @@ void ShowRescaled(Extended value, const Unit& unit, const TextFunction& setResul
 
 void ShowFrequency(Extended lastFrequency, int unitIndex, const TextFunction& setResult) {
   if (const Unit* unit = FindUnit(FrequencyUnits, unitIndex)) {
-    fpu::Begin();
+    fpu::Begin(lastFrequency);
     ShowRescaled(Checked(lastFrequency / unit->factor), *unit, setResult);
   }
 }
 
 void ShowInductance(Extended lastInductance, int unitIndex, const TextFunction& setResult) {
   if (const Unit* unit = FindUnit(InductanceUnits, unitIndex)) {
-    fpu::Begin();
+    fpu::Begin(lastInductance);
     ShowRescaled(Checked(lastInductance * unit->factor), *unit, setResult);
   }
 }
@@ -38,13 +38,13 @@ void ShowInductance(Extended lastInductance, int unitIndex, const TextFunction& 
 void CalculateFrequency(std::string_view inductanceText, std::string_view capacitanceText,
                         int unitIndex, Extended& lastFrequency, const TextFunction& setResult,
                         const MessageFunction& showMessage) {
-  const Extended inductance = ReadQuantity(inductanceText, showMessage);
-  const Extended capacitance = ReadQuantity(capacitanceText, showMessage);
+  Extended inductance = ReadQuantity(inductanceText, showMessage);
+  Extended capacitance = ReadQuantity(capacitanceText, showMessage);
   if (inductance == 0 || capacitance == 0) {
     setResult("Error");
     return;
   }
-  fpu::Begin();
+  fpu::Begin(inductance, capacitance);
   const Extended product = Checked(inductance * capacitance);
   const Extended root = Checked(std::sqrt(product));
   const Extended period = Checked(root * TwoPi);
@@ -58,14 +58,14 @@ void CalculateFrequency(std::string_view inductanceText, std::string_view capaci
 void CalculateInductance(std::string_view turnsText, std::string_view diameterText,
                          std::string_view lengthText, int unitIndex, Extended& lastInductance,
                          const TextFunction& setResult, const MessageFunction& showMessage) {
-  const Extended turns = ReadQuantity(turnsText, showMessage);
-  const Extended diameter = ReadQuantity(diameterText, showMessage) / 1000;
-  const Extended length = ReadQuantity(lengthText, showMessage) / 1000;
+  Extended turns = ReadQuantity(turnsText, showMessage);
+  Extended diameter = ReadQuantity(diameterText, showMessage) / 1000;
+  Extended length = ReadQuantity(lengthText, showMessage) / 1000;
   if (turns == 0 || diameter == 0 || length == 0) {
     setResult("Error");
     return;
   }
-  fpu::Begin();
+  fpu::Begin(turns, diameter, length);
   const Extended diameterSquared = Checked(diameter * diameter);
   const Extended turnsSquared = Checked(turns * turns);
   const Extended product = Checked(diameterSquared * turnsSquared);

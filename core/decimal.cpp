@@ -78,7 +78,9 @@ struct Digits {
 
   explicit Digits(Extended a) {
     constexpr std::uint64_t CarryUnit = 1'000'000'000'000'000'000ULL;
-    std::uint64_t d = RoundToInteger(a * 1e17L);
+    // Only an operand in none of the valid encodings (an unnormal, say) can
+    // fail here, as an invalid operation.
+    std::uint64_t d = RoundToInteger(fpu::Checked(a * 1e17L));
     carry = '0';
     if (d >= CarryUnit) {
       carry = '1';
@@ -130,7 +132,7 @@ std::string ExponentForm(bool negative, Extended a, int e) {
 }  // namespace
 
 Extended ScalePow10(Extended value, int k) {
-  fpu::Begin();
+  fpu::Begin(value);
   return fpu::Checked(Scale(value, k));
 }
 
@@ -147,8 +149,8 @@ ParsedDecimal ParseDecimal(std::string_view text) {
   if (i < length && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == length) return failAt(i);
 
-  fpu::Begin();
   Extended v = 0;
+  fpu::Begin(v);
   std::int64_t fractionDigits = 0;
   for (; i < length && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
   if (i < length && text[i] == '.') {
@@ -184,6 +186,7 @@ std::string FormatFixed(Extended value, int decimals) {
   }
   const int p = std::clamp(decimals, 0, MaxDecimals);
   Extended a = fields.negative ? -value : value;
+  fpu::Begin(a);
 
   int e = 0;
   if (a >= 10) {

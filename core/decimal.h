@@ -37,7 +37,8 @@ ParsedDecimal ParseDecimal(std::string_view text);
 //   FormatFixed(-0.0001L, 3)                -> "-0.000"
 //   FormatFixed(1e40L, 3)                   -> " 1.0E+0040"
 //   FormatFixed(infinity, 3)                -> "+Inf"; NaN -> "Nan"
-// Never fails.
+// Never fails for a value in one of the format's valid encodings; the
+// invalid ones (unnormals, for instance) are an invalid operation.
 std::string FormatFixed(Extended value, int decimals);
 
 // value × 10^k, through at most three rounded products (or quotients) with

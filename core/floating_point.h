@@ -59,9 +59,13 @@ inline unsigned short Status() noexcept {
 }
 
 // Forgets failure flags that code outside this library may have left, so a
-// calculation reports only its own failures.
-inline void Begin() noexcept {
+// calculation reports only its own failures. The operands of the calculation
+// pass through here, so no operation on them can be moved before the flags
+// are cleared (where the clearing would hide its failure).
+template <typename... Operands>
+inline void Begin(Operands&... operands) noexcept {
   if (Status() & FailureFlags) __asm__ __volatile__("fnclex");
+  (..., [](Extended& operand) { __asm__ __volatile__("" : "+t"(operand)); }(operands));
 }
 
 // Passes `value` through after testing the flags of the operations that

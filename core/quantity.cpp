@@ -57,11 +57,14 @@ Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage)
   ReplaceFirst(copy, ',', '.');
 
   const ParsedDecimal parsed = ParseDecimal(copy);
-  if (parsed.position != 0 || parsed.value == 0) {
+  // A product that underflows to zero is no value either, and is reported
+  // like a text that reads as zero, so that 0 always comes with a message.
+  const Extended value = parsed.position == 0 ? fpu::Checked(parsed.value * factor) : 0;
+  if (value == 0) {
     showMessage("Error, invalid input data [" + std::to_string(parsed.position) + "] !");
     return 0;
   }
-  return fpu::Checked(parsed.value * factor);
+  return value;
 }
 
 }  // namespace tavelin

@@ -18,8 +18,9 @@ using MessageFunction = std::function<void(const std::string& message)>;
 //   ReadQuantity("208n")   -> 208 × 1e-9     ReadQuantity("4k7")  -> 4700
 //   ReadQuantity("2,2n")   -> 2.2 × 1e-9     ReadQuantity("k5")   -> 500
 //   ReadQuantity("1.5E3k") -> 1.5e6          ReadQuantity("-5")   -> -5
-// A text that does not read, or reads as zero, is reported once through
-// `showMessage` as "Error, invalid input data [<position>] !" and gives 0:
+// A text that does not read, or reads as zero (also when the factor takes a
+// tiny number below the range), is reported once through `showMessage` as
+// "Error, invalid input data [<position>] !" and gives 0:
 //   ""    -> position 1      "0"   -> position 0      "10 m" -> position 3
 //   "4k7k" -> position 2     "1,2,3" -> position 4
 // Throws FloatingPointFailure (overflow) for "1e5000" and for products beyond

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -186,6 +188,33 @@ TEST(FormatFixed, SwitchesToTheExponentFormAt2To120) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(FormatFixed(row.value, row.decimals), row.text);
   }
+}
+
+// The bytes go through volatile memory: a compiler that folds an invalid
+// encoding at compile time may turn it into a NaN.
+Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+  volatile unsigned char bytes[sizeof(Extended)] = {};
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
+  bytes[8] = static_cast<unsigned char>(signAndExponent);
+  bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
+  unsigned char copy[sizeof(Extended)];
+  for (std::size_t i = 0; i < sizeof copy; ++i) copy[i] = bytes[i];
+  Extended value;
+  std::memcpy(&value, copy, sizeof value);
+  return value;
+}
+
+TEST(FormatFixed, TakesInvalidEncodingsAsInvalidOperations) {
+  const Extended unnormal = FromBits(0x3FFF, 0x4000000000000000);
+  try {
+    FormatFixed(unnormal, 3);
+    ADD_FAILURE() << "no failure";
+  } catch (const FloatingPointFailure& failure) {
+    EXPECT_EQ(failure.kind(), FloatingPointFailureKind::InvalidOperation);
+  }
+  EXPECT_EQ(FormatFixed(FromBits(0x7FFF, 0), 3), "Nan");  // pseudo-infinity
+  EXPECT_EQ(FormatFixed(FromBits(0x0000, 0x8000000000000000), 3), "0.000");  // pseudo-denormal
+  EXPECT_EQ(FormatFixed(12.5L, 3), "12.500");
 }
 
 TEST(FormatFixed, NamesInfinitiesAndNans) {

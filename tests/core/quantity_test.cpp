@@ -64,6 +64,7 @@ TEST(ReadQuantity, RejectsWithOneMessageAndZero) {
       {"", 1},       {"k", 1},      {"0", 0},      {"0.0", 0},    {"-0", 0},
       {"E5", 0},     {"0p", 0},     {"10 m", 3},   {"5 ", 2},     {"2p2n3", 4},
       {"1k2k3", 4},  {"10m ", 4},   {"1,5,3", 4},  {"4k7k", 2},   {"1,2,3", 4},
+      {"1e-4950p", 0},  // the product underflows to zero: no silent zero
       {"abc", 1},    {"1e-", 4},    {"\xB5" "5", 1},     {"5f", 2},     {"2.2.k", 4},
   };
   for (const RejectionRow& row : rows) {
