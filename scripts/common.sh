@@ -8,6 +8,8 @@ TAVELIN_PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
 )
+# Only for the tests: clang with libFuzzer and its sanitizer runtimes.
+TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
