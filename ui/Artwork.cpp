@@ -289,8 +289,9 @@ void PaintPanel(QPainter& painter) {
 
 }  // namespace
 
-QImage PaintArtwork() {
-  QImage image(ArtworkSize, QImage::Format_RGB32);
+QImage PaintArtwork(qreal devicePixelRatio) {
+  QImage image(ArtworkSize * devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
   image.fill(Surround);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

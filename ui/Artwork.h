@@ -7,8 +7,9 @@
 
 // The 867 × 612 artwork, 24 bits per pixel: the sheet with the coil drawing
 // and the formulas on its left, the raised panel with the two section
-// headings on its right.
-QImage PaintArtwork();
+// headings on its right. Painted at `devicePixelRatio` device pixels per
+// logical pixel, so it stays sharp on scaled screens.
+QImage PaintArtwork(qreal devicePixelRatio = 1);
 
 // A blue coil beside a sine wave, in several sizes.
 QIcon ProgramIcon();

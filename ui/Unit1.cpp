@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/calculators.h"
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Windows1252.h"
@@ -161,6 +162,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetColor(this, QPalette::Window, WindowColor);
 
   CreateControls();
+  DescribeControls(*this);
   ConnectHandlers();
   FormCreate();
 }
@@ -171,7 +173,7 @@ void TForm1::CreateControls() {
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(0, 0, 867, 612);
-  Image2->setPixmap(QPixmap::fromImage(PaintArtwork()));
+  Image2->setPixmap(QPixmap::fromImage(PaintArtwork(devicePixelRatioF())));
 
   using enum LabelStyle;
   Label1 = MakeLabel(this, "Label1", {290, 392, 81, 20}, QStringLiteral("Induktivität:"), Caption);

@@ -76,6 +76,24 @@ class WindowTest : public QObject {
     QVERIFY(form->Edit1->maxLength() > 100000);
   }
 
+  void artworkColoursAndPlaces() {
+    const QImage artwork = form->Image2->pixmap().toImage();
+    QCOMPARE(artwork.size(), QSize(867, 612));
+    const QList<QPair<QPoint, QColor>> pixels = {
+        {{5, 5}, QColor(0xEF, 0xEF, 0xEF)},      // surround
+        {{30, 580}, Qt::white},                  // sheet
+        {{700, 300}, QColor(0xF7, 0xF4, 0xF0)},  // panel
+        {{262, 31}, QColor(0xF7, 0xF4, 0xF0)},
+        {{831, 566}, QColor(0xF7, 0xF4, 0xF0)},
+        {{261, 200}, QColor(0xE8, 0xE6, 0xCC)},  // panel border
+        {{832, 200}, QColor(0xE8, 0xE6, 0xCC)},
+        {{500, 30}, QColor(0xE8, 0xE6, 0xCC)},
+        {{500, 567}, QColor(0xE8, 0xE6, 0xCC)},
+        {{500, 316}, QColor(0x40, 0x40, 0x40)},  // rule between the sections
+    };
+    for (const auto& [place, colour] : pixels) QCOMPARE(artwork.pixelColor(place), colour);
+  }
+
   void controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
@@ -138,6 +156,30 @@ class WindowTest : public QObject {
     };
     QCOMPARE(entries(form->ComboBox1), QStringList({"[OFF]", "GHz", "Mhz", "KHz", "Hz"}));
     QCOMPARE(entries(form->ComboBox2), QStringList({"[OFF]", "pH", "nH", "uH", "mH", "H"}));
+  }
+
+  void everyControlIsDescribedForScreenReaders() {
+    const QList<QWidget*> controls = {form->Edit1, form->Edit2, form->Edit3, form->Button1,
+                                      form->ComboBox1, form->Edit4, form->Edit5, form->Edit6,
+                                      form->Button2, form->ComboBox2, form->Edit7};
+    QStringList names;
+    for (QWidget* control : controls) {
+      QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+      QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
+      names << control->accessibleName();
+    }
+    QCOMPARE(names.removeDuplicates(), 0);
+    QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Induktivität in Henry"));
+    for (QLineEdit* input : {form->Edit1, form->Edit2, form->Edit4, form->Edit5, form->Edit6})
+      QVERIFY(input->toolTip().contains(QStringLiteral("4k7")));
+
+    const QList<QPair<QLabel*, QWidget*>> buddies = {
+        {form->Label1, form->Edit1},      {form->Label2, form->Edit2},
+        {form->Label3, form->Edit3},      {form->Label16, form->ComboBox1},
+        {form->Label7, form->Edit4},      {form->Label8, form->Edit5},
+        {form->Label9, form->Edit6},      {form->Label13, form->Edit7},
+        {form->Label15, form->ComboBox2}};
+    for (const auto& [caption, control] : buddies) QCOMPARE(caption->buddy(), control);
   }
 
   void calculate_data() {

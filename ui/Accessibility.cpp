@@ -1,0 +1,54 @@
+#include "ui/Accessibility.h"
+
+#include "ui/Unit1.h"
+
+namespace {
+
+void Describe(QWidget* control, const QString& name, const QString& description) {
+  control->setAccessibleName(name);
+  control->setAccessibleDescription(description);
+}
+
+}  // namespace
+
+void DescribeControls(TForm1& form) {
+  const QString inputHelp = QStringLiteral(
+      "Zahl mit Vorsatzzeichen, z. B. 208n, 4k7, 2,2n oder 1e-9.\n"
+      "Vorsätze: T G M k/K m u n p (Tera bis Piko); Komma oder Punkt als Dezimaltrenner.");
+  const QString resultHelp =
+      QStringLiteral("Ergebnis: roh mit 12 Nachkommastellen oder in der gewählten Einheit");
+
+  Describe(form.Edit4, QStringLiteral("Durchmesser in Meter"),
+           QStringLiteral("Durchmesser der Spule in Meter"));
+  Describe(form.Edit5, QStringLiteral("Länge in Meter"),
+           QStringLiteral("Wicklungslänge der Spule in Meter"));
+  Describe(form.Edit6, QStringLiteral("Windungen"), QStringLiteral("Anzahl der Windungen"));
+  Describe(form.Edit7, QStringLiteral("Induktivität der Spule in Henry"), resultHelp);
+  Describe(form.Button2, QStringLiteral("Induktivität berechnen"),
+           QStringLiteral("Berechnet die Induktivität der Spule"));
+  Describe(form.ComboBox2, QStringLiteral("Einheit der Induktivität"),
+           QStringLiteral("Einheit, in der die Induktivität der Spule angezeigt wird"));
+
+  Describe(form.Edit1, QStringLiteral("Induktivität in Henry"),
+           QStringLiteral("Induktivität des Schwingkreises in Henry"));
+  Describe(form.Edit2, QStringLiteral("Kapazität in Farad"),
+           QStringLiteral("Kapazität des Schwingkreises in Farad"));
+  Describe(form.Edit3, QStringLiteral("Resonanzfrequenz in Hertz"), resultHelp);
+  Describe(form.Button1, QStringLiteral("Frequenz berechnen"),
+           QStringLiteral("Berechnet die Resonanzfrequenz des Schwingkreises"));
+  Describe(form.ComboBox1, QStringLiteral("Einheit der Frequenz"),
+           QStringLiteral("Einheit, in der die Resonanzfrequenz angezeigt wird"));
+
+  for (QLineEdit* input : {form.Edit1, form.Edit2, form.Edit4, form.Edit5, form.Edit6})
+    input->setToolTip(inputHelp);
+
+  form.Label1->setBuddy(form.Edit1);
+  form.Label2->setBuddy(form.Edit2);
+  form.Label3->setBuddy(form.Edit3);
+  form.Label16->setBuddy(form.ComboBox1);
+  form.Label7->setBuddy(form.Edit4);
+  form.Label8->setBuddy(form.Edit5);
+  form.Label9->setBuddy(form.Edit6);
+  form.Label13->setBuddy(form.Edit7);
+  form.Label15->setBuddy(form.ComboBox2);
+}
