@@ -6,6 +6,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelin.Tavelin"));
   TForm1 window;
   Form1 = &window;
   window.show();

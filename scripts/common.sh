@@ -8,8 +8,9 @@ TAVELIN_PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
 )
-# Only for the tests: clang with libFuzzer and its sanitizer runtimes.
-TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev)
+# Only for the tests: clang with libFuzzer and its sanitizer runtimes, and
+# the tools that check the installed tree and make the Debian package.
+TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,64 @@
+# Installs the build into a scratch prefix and checks what a desktop needs,
+# then makes the Debian package and checks its dependency line.
+#   cmake -DBUILD_DIR=... -DSCRATCH=... -P check_install.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}/usr
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(id org.tavelin.Tavelin)
+foreach(path
+    bin/Tavelin
+    share/applications/${id}.desktop
+    share/metainfo/${id}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${id}.svg
+    share/icons/hicolor/48x48/apps/${id}.png
+    share/icons/hicolor/128x128/apps/${id}.png)
+  if(NOT EXISTS ${SCRATCH}/usr/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+file(READ ${SCRATCH}/usr/share/applications/${id}.desktop desktop_entry)
+foreach(line "Name=Tavelin" "Exec=Tavelin" "Icon=${id}" "Categories=Science;Electronics;")
+  string(FIND "${desktop_entry}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "desktop entry lacks ${line}")
+  endif()
+endforeach()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${SCRATCH}/usr/share/applications/${id}.desktop
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate rejects the desktop entry")
+  endif()
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
+                          ${SCRATCH}/usr/share/metainfo/${id}.metainfo.xml
+                  RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects the metainfo")
+  endif()
+endif()
+
+execute_process(COMMAND cpack -G DEB -B ${SCRATCH}/package
+                WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_QUIET)
+file(GLOB packages ${SCRATCH}/package/tavelin_*.deb)
+if(NOT result EQUAL 0 OR NOT packages)
+  message(FATAL_ERROR "cpack made no package")
+endif()
+execute_process(COMMAND dpkg-deb --field ${packages} Depends OUTPUT_VARIABLE depends
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+message(STATUS "Depends: ${depends}")
+foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-dejavu-core)
+  string(FIND "${depends}" "${dependency}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package does not depend on ${dependency}")
+  endif()
+endforeach()
