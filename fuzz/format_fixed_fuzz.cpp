@@ -40,24 +40,19 @@ bool IsExponentForm(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 10) return 0;
-  std::uint64_t significand;
-  std::uint16_t exponent;
-  std::memcpy(&significand, data, 8);
-  std::memcpy(&exponent, data + 8, 2);
+  const RawExtended raw = RawExtended::Read(data);
   std::int32_t decimals = 12;
   if (size >= 14) std::memcpy(&decimals, data + 10, 4);
 
-  tavelin::Extended value = 0;
-  std::memcpy(&value, data, 10);
   try {
-    const std::string text = tavelin::FormatFixed(value, decimals);
+    const std::string text = tavelin::FormatFixed(raw.Value(), decimals);
     FUZZ_CHECK(!text.empty());
     FUZZ_CHECK(text == "+Inf" || text == "-Inf" || text == "Nan" || IsFixedForm(text, decimals) ||
                IsExponentForm(text));
-    FUZZ_CHECK(((exponent & 0x7FFF) == 0x7FFF) == (text == "+Inf" || text == "-Inf" || text == "Nan"));
+    FUZZ_CHECK((raw.Exponent() == 0x7FFF) == (text == "+Inf" || text == "-Inf" || text == "Nan"));
   } catch (const tavelin::FloatingPointFailure& failure) {
     FUZZ_CHECK(failure.kind() == tavelin::FloatingPointFailureKind::InvalidOperation);
-    FUZZ_CHECK(!IsValidEncoding(exponent, significand));
+    FUZZ_CHECK(!raw.IsValidEncoding());
     CheckFlagsClean();
   }
   return 0;

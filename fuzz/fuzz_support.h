@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/floating_point.h"
 
@@ -15,13 +16,31 @@
     }                                                                          \
   } while (false)
 
-// Whether 80 bits are one of the format's valid encodings: the integer bit
-// is set exactly when the exponent field is not zero (infinities and NaNs
-// included).
-inline bool IsValidEncoding(std::uint16_t signAndExponent, std::uint64_t significand) {
-  const bool integerBit = (significand >> 63) != 0;
-  return (signAndExponent & 0x7FFF) == 0 || integerBit;
-}
+// The 80 bits of an extended value, as read from fuzz input.
+struct RawExtended {
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+
+  static RawExtended Read(const std::uint8_t* bytes) {
+    RawExtended raw;
+    std::memcpy(&raw.significand, bytes, 8);
+    std::memcpy(&raw.signAndExponent, bytes + 8, 2);
+    return raw;
+  }
+
+  int Exponent() const { return signAndExponent & 0x7FFF; }
+
+  // The integer bit is set exactly when the exponent field is not zero
+  // (infinities and NaNs included) in every valid encoding.
+  bool IsValidEncoding() const { return Exponent() == 0 || (significand >> 63) != 0; }
+
+  tavelin::Extended Value() const {
+    tavelin::Extended value = 0;
+    std::memcpy(&value, &significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
+    return value;
+  }
+};
 
 // After a failure the floating-point unit must be clean: no failure flag set.
 inline void CheckFlagsClean() {

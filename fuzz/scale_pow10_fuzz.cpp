@@ -10,19 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 14) return 0;
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, data, 8);
-  std::memcpy(&signAndExponent, data + 8, 2);
+  RawExtended raw = RawExtended::Read(data);
   std::int32_t k;
   std::memcpy(&k, data + 10, 4);
   // The callers scale only what they have read or normalised: finite,
   // non-negative values in a valid encoding.
-  signAndExponent &= 0x7FFF;
-  if (signAndExponent == 0x7FFF || !IsValidEncoding(signAndExponent, significand)) return 0;
-  tavelin::Extended value = 0;
-  std::memcpy(&value, &significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
+  raw.signAndExponent &= 0x7FFF;
+  if (raw.Exponent() == 0x7FFF || !raw.IsValidEncoding()) return 0;
+  const tavelin::Extended value = raw.Value();
   try {
     const tavelin::Extended scaled = tavelin::ScalePow10(value, k);
     FUZZ_CHECK(!std::isnan(scaled));

@@ -5,7 +5,6 @@
 // result field must hold a text the calculators write, "Error", or what it
 // held before the step.
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -13,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/ui/modal_boxes.h"
+#include "tests/ui/window_support.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -119,17 +118,6 @@ class SessionTest : public QObject {
   std::unique_ptr<TForm1> form;
   std::unique_ptr<ModalBoxCloser> closer;
 
-  // Replaces the text of a field or a selector's entry as a user would:
-  // select all, then type (one key event carries the whole text).
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    if (text.isEmpty()) return;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(edit, &press);
-  }
-
   // A calculation from the start-up inputs with the raw result kept.
   void CheckStartUpResults() {
     Type(form->Edit1, "208n");
@@ -148,11 +136,7 @@ class SessionTest : public QObject {
  private slots:
   void randomSession() {
     closer = std::make_unique<ModalBoxCloser>();
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(OpenWindow(form));
 
     const quint32 seed = qEnvironmentVariableIsSet("TAVELIN_SESSION_SEED")
                              ? qEnvironmentVariableIntValue("TAVELIN_SESSION_SEED")

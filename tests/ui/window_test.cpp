@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -7,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/ui/modal_boxes.h"
+#include "tests/ui/window_support.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Unit1.h"
 
@@ -18,30 +17,12 @@ class WindowTest : public QObject {
   std::unique_ptr<TForm1> form;
   std::unique_ptr<ModalBoxCloser> closer;  // records and closes every box that opens
 
-  // Replaces a field's text the way a user does: select all, then type.
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const char32_t codePoint : text.toUcs4()) {
-      const QString character = QString::fromUcs4(&codePoint, 1);
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-      QApplication::sendEvent(edit, &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-      QApplication::sendEvent(edit, &release);
-    }
-  }
-
   QLineEdit* Edit(const QString& name) const { return form->findChild<QLineEdit*>(name); }
 
  private slots:
   void init() {
     closer = std::make_unique<ModalBoxCloser>();
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(OpenWindow(form));
   }
 
   void cleanup() {
