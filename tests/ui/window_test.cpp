@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,6 +268,20 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit7->text(), QStringLiteral("208333.000 pH"));
     QTest::keyClick(form->ComboBox2, Qt::Key_Up);  // [OFF] leaves the field alone
     QCOMPARE(form->Edit7->text(), QStringLiteral("208333.000 pH"));
+  }
+
+  void pickingAUnitWithTheMouse() {
+    const QPoint arrow(form->ComboBox2->width() - 8, form->ComboBox2->height() / 2);
+    QTest::mouseClick(form->ComboBox2, Qt::LeftButton, {}, arrow);  // opens the list
+    QAbstractItemView* list = form->ComboBox2->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect nanoHenry = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseMove(list->viewport(), nanoHenry.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, nanoHenry.center(),
+                      QApplication::doubleClickInterval() + 50);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(form->ComboBox2->currentText(), QStringLiteral("nH"));
+    QCOMPARE(form->Edit7->text(), QStringLiteral("208.333 nH"));
   }
 
   void typingIntoASelectorSelectsTheMatchingEntry() {
