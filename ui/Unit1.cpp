@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QEvent>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QSignalBlocker>
@@ -173,7 +174,7 @@ void TForm1::CreateControls() {
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(0, 0, 867, 612);
-  Image2->setPixmap(QPixmap::fromImage(PaintArtwork(devicePixelRatioF())));
+  PaintArtworkForScreen();
 
   using enum LabelStyle;
   Label1 = MakeLabel(this, "Label1", {290, 392, 81, 20}, QStringLiteral("Induktivität:"), Caption);
@@ -207,6 +208,20 @@ void TForm1::CreateControls() {
                                Edit5, Edit6,  Button2, ComboBox2, Edit7};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i)
     setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]), const_cast<QWidget*>(tabOrder[i]));
+}
+
+// Paints the artwork at the screen's pixel ratio, unless it already is.
+void TForm1::PaintArtworkForScreen() {
+  const qreal ratio = devicePixelRatioF();
+  if (Image2->pixmap().isNull() || Image2->pixmap().devicePixelRatio() != ratio)
+    Image2->setPixmap(QPixmap::fromImage(PaintArtwork(ratio)));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A window moved to a screen with another scale gets its artwork anew.
+  connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::PaintArtworkForScreen,
+          Qt::UniqueConnection);
 }
 
 void TForm1::ConnectHandlers() {

@@ -52,8 +52,12 @@ class TForm1 : public QWidget {
   void Button2Click();
   void ComboBox2Change();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void CreateControls();
+  void PaintArtworkForScreen();
   void ConnectHandlers();
   void ShowFrequency();
   void ShowInductance();
