@@ -12,12 +12,17 @@ namespace {
 
 using tavelin::Extended;
 
-constexpr std::array<const char*, 8> Texts = {"208", "16",     "10",   "12",
-                                              "5",   "2.2",    "4.7e3", "87242574.469437922"};
+constexpr std::array<const char*, 8> Texts = {"208", "16",  "10",    "12",
+                                              "5",   "2.2", "4.7e3", "87242574.469437922"};
 
-constexpr std::array<Extended, 8> Values = {
-    87242574.469437922089L, 2.0833333333333333e-7L, 0.087243L, 87.243L,
-    208.333L,               250000000.0L,           1.5L,      9.9995L};
+constexpr std::array<Extended, 8> Values = {87242574.469437922089L,
+                                            2.0833333333333333e-7L,
+                                            0.087243L,
+                                            87.243L,
+                                            208.333L,
+                                            250000000.0L,
+                                            1.5L,
+                                            9.9995L};
 
 void ParseDecimal(benchmark::State& state) {
   for (auto _ : state)

@@ -40,7 +40,7 @@ inline constexpr std::array<Unit, 6> InductanceUnits = {{{"[OFF]", 0, ""},
                                                          {"mH", 1e3L, "mH"},
                                                          {"H", 1, "H"}}};
 
-inline constexpr Extended StartFrequency = 87.243e6L;    // shown as "87.243 MHz"
+inline constexpr Extended StartFrequency = 87.243e6L;     // shown as "87.243 MHz"
 inline constexpr Extended StartInductance = 208.333e-9L;  // shown as "0.208 uH"
 inline constexpr Extended TwoPi = 6.283185307179586476925286766559L;
 

@@ -19,16 +19,15 @@ constexpr std::array<Extended, 32> Powers1 = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
     1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
     1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr std::array<Extended, 16> Powers32 = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
+constexpr std::array<Extended, 16> Powers32 = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
+                                               1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
+                                               1e384L, 1e416L, 1e448L, 1e480L};
 constexpr std::array<Extended, 10> Powers512 = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
                                                 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
 constexpr std::int32_t SaturateToInt32(std::int64_t value) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // Scaling without the flag test; only products can overflow.
@@ -108,24 +107,20 @@ struct Digits {
   char At(int i) const { return i < 18 ? digits[i] : '0'; }
 };
 
+// " d.dE+eeee": the value rounded half-up to two significant digits.
 std::string ExponentForm(bool negative, Extended a, int e) {
   Digits g(a);
-  char first, second;
-  if (g.carry == '1') {
-    g.RoundTo(1);
-  } else {
-    g.RoundTo(2);
-  }
-  if (g.carry == '1') {
-    first = g.carry;
-    second = g.digits[0];
-    ++e;
-  } else {
-    first = g.digits[0];
-    second = g.digits[1];
-  }
-  std::string text = {negative ? '-' : ' ', first, '.', second, 'E', '+'};
-  for (int divisor = 1000; divisor > 0; divisor /= 10) text += static_cast<char>('0' + e / divisor % 10);
+  g.RoundTo(g.carry == '1' ? 1 : 2);
+  const bool carried = g.carry == '1';
+  if (carried) ++e;
+  std::string text = {negative ? '-' : ' ',
+                      carried ? '1' : g.digits[0],
+                      '.',
+                      carried ? g.digits[0] : g.digits[1],
+                      'E',
+                      '+'};
+  for (int divisor = 1000; divisor > 0; divisor /= 10)
+    text += static_cast<char>('0' + e / divisor % 10);
   return text;
 }
 
@@ -154,8 +149,7 @@ ParsedDecimal ParseDecimal(std::string_view text) {
   std::int64_t fractionDigits = 0;
   for (; i < length && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
   if (i < length && text[i] == '.') {
-    for (++i; i < length && IsDigit(text[i]); ++i, ++fractionDigits)
-      v = v * 10 + (text[i] - '0');
+    for (++i; i < length && IsDigit(text[i]); ++i, ++fractionDigits) v = v * 10 + (text[i] - '0');
   }
   // Too many digits overflow here, before anything after them is looked at.
   v = fpu::Checked(v);

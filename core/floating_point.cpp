@@ -4,12 +4,9 @@ namespace tavelin {
 
 const char* FloatingPointFailure::what() const noexcept {
   switch (kind_) {
-    case FloatingPointFailureKind::InvalidOperation:
-      return "Ungültige Gleitkommaoperation";
-    case FloatingPointFailureKind::DivisionByZero:
-      return "Gleitkommadivision durch Null";
-    case FloatingPointFailureKind::Overflow:
-      return "Gleitkommaüberlauf";
+    case FloatingPointFailureKind::InvalidOperation: return "Ungültige Gleitkommaoperation";
+    case FloatingPointFailureKind::DivisionByZero: return "Gleitkommadivision durch Null";
+    case FloatingPointFailureKind::Overflow: return "Gleitkommaüberlauf";
   }
   return "Gleitkommaüberlauf";
 }
@@ -28,9 +25,10 @@ void Reset() noexcept {
 void RaiseFailure(unsigned short status) {
   // One checked step raises at most one kind; the order only matters for
   // foreign flags, and then the most serious kind is reported.
-  const FloatingPointFailureKind kind = (status & InvalidFlag)      ? FloatingPointFailureKind::InvalidOperation
-                                        : (status & ZeroDivideFlag) ? FloatingPointFailureKind::DivisionByZero
-                                                                    : FloatingPointFailureKind::Overflow;
+  const FloatingPointFailureKind kind =
+      (status & InvalidFlag)      ? FloatingPointFailureKind::InvalidOperation
+      : (status & ZeroDivideFlag) ? FloatingPointFailureKind::DivisionByZero
+                                  : FloatingPointFailureKind::Overflow;
   Reset();
   throw FloatingPointFailure(kind);
 }

@@ -31,9 +31,8 @@ bool IsFixedForm(const std::string& text, int decimals) {
 // " d.dE+dddd" or "-d.dE+dddd".
 bool IsExponentForm(const std::string& text) {
   return text.size() == 10 && (text[0] == ' ' || text[0] == '-') && IsDigit(text[1]) &&
-         text[1] != '0' && text[2] == '.' && IsDigit(text[3]) && text[4] == 'E' &&
-         text[5] == '+' && IsDigit(text[6]) && IsDigit(text[7]) && IsDigit(text[8]) &&
-         IsDigit(text[9]);
+         text[1] != '0' && text[2] == '.' && IsDigit(text[3]) && text[4] == 'E' && text[5] == '+' &&
+         IsDigit(text[6]) && IsDigit(text[7]) && IsDigit(text[8]) && IsDigit(text[9]);
 }
 
 }  // namespace

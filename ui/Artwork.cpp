@@ -279,7 +279,8 @@ void PaintPanel(QPainter& painter) {
   painter.fillRect(border.adjusted(1, 1, -1, -1), Panel);
 
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintHeading(painter, QRect(289, 43, 484, 28), QStringLiteral("Berechnung der Spuleninduktivität"));
+  PaintHeading(painter, QRect(289, 43, 484, 28),
+               QStringLiteral("Berechnung der Spuleninduktivität"));
   PaintHeading(painter, QRect(290, 334, 484, 28),
                QStringLiteral("Berechnung der Schwingkreisfrequenz"));
   painter.fillRect(QRect(280, 316, 534, 1), Rule);

@@ -1,10 +1,10 @@
 #include "ui/Unit1.h"
 
 #include <QEvent>
-#include <QWindow>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <functional>
 #include <limits>
 
@@ -188,9 +188,12 @@ void TForm1::CreateControls() {
   Label10 = MakeLabel(this, "Label10", {656, 98, 10, 18}, QStringLiteral("m"), Unit);
   Label11 = MakeLabel(this, "Label11", {656, 137, 10, 18}, QStringLiteral("m"), Unit);
   Label12 = MakeLabel(this, "Label12", {656, 176, 30, 18}, QStringLiteral("Wnd"), Unit);
-  Label13 = MakeLabel(this, "Label13", {290, 221, 81, 20}, QStringLiteral("Induktivität:"), Caption);
-  Label15 = MakeLabel(this, "Label15", {290, 261, 88, 20}, QStringLiteral("Multiplikator:"), Caption);
-  Label16 = MakeLabel(this, "Label16", {290, 511, 88, 20}, QStringLiteral("Multiplikator:"), Caption);
+  Label13 =
+      MakeLabel(this, "Label13", {290, 221, 81, 20}, QStringLiteral("Induktivität:"), Caption);
+  Label15 =
+      MakeLabel(this, "Label15", {290, 261, 88, 20}, QStringLiteral("Multiplikator:"), Caption);
+  Label16 =
+      MakeLabel(this, "Label16", {290, 511, 88, 20}, QStringLiteral("Multiplikator:"), Caption);
 
   Edit1 = MakeEdit(this, "Edit1", {450, 387, 200, 26});
   Edit2 = MakeEdit(this, "Edit2", {450, 426, 200, 26});
@@ -204,8 +207,8 @@ void TForm1::CreateControls() {
   ComboBox2 = MakeSelector(this, "ComboBox2", {449, 259, 199, 26}, tavelin::InductanceUnits);
   Edit7 = MakeResultEdit(this, "Edit7", {450, 223, 200, 26});
 
-  const QWidget* tabOrder[] = {Edit1, Edit2,  Edit3,  Button1, ComboBox1, Edit4,
-                               Edit5, Edit6,  Button2, ComboBox2, Edit7};
+  const QWidget* tabOrder[] = {Edit1, Edit2, Edit3,   Button1,   ComboBox1, Edit4,
+                               Edit5, Edit6, Button2, ComboBox2, Edit7};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i)
     setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]), const_cast<QWidget*>(tabOrder[i]));
 }

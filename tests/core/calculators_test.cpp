@@ -62,6 +62,7 @@ TEST(Resonance, WritesRawThenRescaledText) {
     int unit;
     Texts written;
   };
+  // clang-format off
   const Row rows[] = {
       {"208n", "16p", MHz, {"87242574.469437922100", "87.243 MHz"}},
       {"208n", "16p", GHz, {"87242574.469437922100", "0.087 GHz"}},
@@ -73,6 +74,7 @@ TEST(Resonance, WritesRawThenRescaledText) {
       {"1e6000", "16p", MHz, {"0.000000000000", "0.000 MHz"}},
       {"1e6000", "1e6000", MHz, {"0.000000000000", "0.000 MHz"}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.inductance) + " " + row.capacitance);
     const Section section = Resonance(row.inductance, row.capacitance, row.unit);
@@ -101,6 +103,7 @@ TEST(Resonance, FloatingPointFailuresLeaveFieldAndStoredResult) {
     const char* capacitance;
     FloatingPointFailureKind kind;
   };
+  // clang-format off
   const Row rows[] = {
       {"-208n", "16p", FloatingPointFailureKind::InvalidOperation},
       {"-1e6000", "16p", FloatingPointFailureKind::InvalidOperation},
@@ -109,6 +112,7 @@ TEST(Resonance, FloatingPointFailuresLeaveFieldAndStoredResult) {
       {"1e3000", "1e3000", FloatingPointFailureKind::Overflow},
       {"1e5000", "16p", FloatingPointFailureKind::Overflow},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.inductance) + " " + row.capacitance);
     const Section section = Resonance(row.inductance, row.capacitance, MHz);
@@ -117,8 +121,7 @@ TEST(Resonance, FloatingPointFailuresLeaveFieldAndStoredResult) {
     EXPECT_EQ(Bits(section.last), Bits(StartFrequency));
   }
   // Nothing of a failure carries over into the next calculation.
-  EXPECT_EQ(Resonance("208n", "16p", MHz).written,
-            (Texts{"87242574.469437922100", "87.243 MHz"}));
+  EXPECT_EQ(Resonance("208n", "16p", MHz).written, (Texts{"87242574.469437922100", "87.243 MHz"}));
 }
 
 TEST(Resonance, RescalesTheStoredResult) {
@@ -126,14 +129,17 @@ TEST(Resonance, RescalesTheStoredResult) {
     int unit;
     Texts written;
   };
+  // clang-format off
   const Row rows[] = {
       {GHz, {"0.087 GHz"}}, {MHz, {"87.243 MHz"}},       {KHz, {"87243.000 KHz"}},
       {Hz, {"87243000.000 Hz"}}, {Off, {}}, {NoSelection, {}}, {5, {}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.unit);
     Texts written;
-    ShowFrequency(StartFrequency, row.unit, [&](const std::string& text) { written.push_back(text); });
+    ShowFrequency(StartFrequency, row.unit,
+                  [&](const std::string& text) { written.push_back(text); });
     EXPECT_EQ(written, row.written);
   }
 }
@@ -146,6 +152,7 @@ TEST(Coil, WritesRawThenRescaledText) {
     int unit;
     Texts written;
   };
+  // clang-format off
   const Row rows[] = {
       {"5", "10m", "12m", MicroHenry, {"0.000000208333", "0.208 uH"}},
       {"5", "10m", "12m", Off, {"0.000000208333"}},
@@ -158,6 +165,7 @@ TEST(Coil, WritesRawThenRescaledText) {
       {"1e6000", "10m", "12m", MicroHenry, {"+Inf", "+Inf uH"}},
       {"5", "10m", "1e6000", Henry, {"0.000000000000", "0.000 H"}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.turns) + " " + row.diameter + " " + row.length);
     const Section section = Coil(row.turns, row.diameter, row.length, row.unit);
@@ -188,6 +196,7 @@ TEST(Coil, FloatingPointFailuresStopAtTheFailingStep) {
     FloatingPointFailureKind kind;
     Texts written;
   };
+  // clang-format off
   const Row rows[] = {
       {"1e3000", "10m", "12m", MicroHenry, FloatingPointFailureKind::Overflow, {}},
       {"5", "10m", "1e-4940", MicroHenry, FloatingPointFailureKind::Overflow, {}},
@@ -195,6 +204,7 @@ TEST(Coil, FloatingPointFailuresStopAtTheFailingStep) {
       // Only the rescaling overflows: the raw text stays written.
       {"1e2466", "1m", "1m", PicoHenry, FloatingPointFailureKind::Overflow, {" 1.0E+4923"}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.turns) + " " + row.diameter + " " + row.length);
     const Section section = Coil(row.turns, row.diameter, row.length, row.unit);
@@ -209,15 +219,18 @@ TEST(Coil, RescalesTheStoredResult) {
     int unit;
     Texts written;
   };
+  // clang-format off
   const Row rows[] = {
       {PicoHenry, {"208333.000 pH"}}, {NanoHenry, {"208.333 nH"}}, {MicroHenry, {"0.208 uH"}},
       {MilliHenry, {"0.000 mH"}},     {Henry, {"0.000 H"}},        {Off, {}},
       {NoSelection, {}},              {6, {}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.unit);
     Texts written;
-    ShowInductance(StartInductance, row.unit, [&](const std::string& text) { written.push_back(text); });
+    ShowInductance(StartInductance, row.unit,
+                   [&](const std::string& text) { written.push_back(text); });
     EXPECT_EQ(written, row.written);
   }
 }

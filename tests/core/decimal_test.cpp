@@ -24,6 +24,7 @@ struct ParseRow {
 };
 
 TEST(ParseDecimal, ReadsNumbers) {
+  // clang-format off
   const ParseRow rows[] = {
       {"0", 0},
       {" 5", 5},
@@ -50,6 +51,7 @@ TEST(ParseDecimal, ReadsNumbers) {
       {"1e-99999999999999999999999", 0},
       {"0.000000000000000000000000000000000000000001e42", 1},
   };
+  // clang-format on
   for (const ParseRow& row : rows) {
     SCOPED_TRACE(row.text);
     const ParsedDecimal parsed = ParseDecimal(row.text);
@@ -71,6 +73,7 @@ struct FailureRow {
 };
 
 TEST(ParseDecimal, ReportsTheFirstUnfittingCharacter) {
+  // clang-format off
   const FailureRow rows[] = {
       {"", 1},       {"-", 2},     {"+", 2},       {"   ", 4},    {"5 ", 2},
       {"12x", 3},    {"1.5.3", 4}, {"1e", 3},      {"1e+", 4},   {"1e5x", 4},
@@ -78,6 +81,7 @@ TEST(ParseDecimal, ReportsTheFirstUnfittingCharacter) {
       {"--5", 2},    {"5e--3", 4}, {"1,5", 2},     {"1e5000x", 7},
       {std::string(100000, '0') + "?", 100001},
   };
+  // clang-format on
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.text.substr(0, 20));
     EXPECT_EQ(ParseDecimal(row.text).position, row.position);
@@ -109,6 +113,7 @@ struct ScaleRow {
 };
 
 TEST(ScalePow10, MultipliesOrDividesByPowersOfTen) {
+  // clang-format off
   const ScaleRow rows[] = {
       {7, 0, 7},
       {1, 5120, Infinity},
@@ -121,6 +126,7 @@ TEST(ScalePow10, MultipliesOrDividesByPowersOfTen) {
       {1, 43, std::nextafter(1e43L, Infinity)},
       {3, 3, 3000},
   };
+  // clang-format on
   for (const ScaleRow& row : rows) {
     SCOPED_TRACE(row.k);
     EXPECT_EQ(Bits(ScalePow10(row.value, row.k)), Bits(row.expected));
@@ -140,6 +146,7 @@ struct FormatRow {
 };
 
 TEST(FormatFixed, WritesFixedPointText) {
+  // clang-format off
   const FormatRow rows[] = {
       {2.0833333333333333333e-7L, 12, "0.000000208333"},
       {0.20833333333333333333L, 3, "0.208"},
@@ -161,6 +168,7 @@ TEST(FormatFixed, WritesFixedPointText) {
       {-1.5L, 1, "-1.5"},
       {0x3p-16445L, 3, "0.000"},
   };
+  // clang-format on
   for (const FormatRow& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(FormatFixed(row.value, row.decimals), row.text);
@@ -173,6 +181,7 @@ TEST(FormatFixed, TakesAtMost216Decimals) {
 }
 
 TEST(FormatFixed, SwitchesToTheExponentFormAt2To120) {
+  // clang-format off
   const FormatRow rows[] = {
       {1.3e36L, 3, "1300000000000000000000000000000000000.000"},
       {NextBelow(0x1p120L), 3, "1329227995784915873000000000000000000.000"},
@@ -184,6 +193,7 @@ TEST(FormatFixed, SwitchesToTheExponentFormAt2To120) {
       {9.96e40L, 3, " 1.0E+0041"},   // rounding carried into the carry digit
       {std::numeric_limits<Extended>::max(), 3, " 1.2E+4932"},
   };
+  // clang-format on
   for (const FormatRow& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(FormatFixed(row.value, row.decimals), row.text);
@@ -212,7 +222,7 @@ TEST(FormatFixed, TakesInvalidEncodingsAsInvalidOperations) {
   } catch (const FloatingPointFailure& failure) {
     EXPECT_EQ(failure.kind(), FloatingPointFailureKind::InvalidOperation);
   }
-  EXPECT_EQ(FormatFixed(FromBits(0x7FFF, 0), 3), "Nan");  // pseudo-infinity
+  EXPECT_EQ(FormatFixed(FromBits(0x7FFF, 0), 3), "Nan");                     // pseudo-infinity
   EXPECT_EQ(FormatFixed(FromBits(0x0000, 0x8000000000000000), 3), "0.000");  // pseudo-denormal
   EXPECT_EQ(FormatFixed(12.5L, 3), "12.500");
 }

@@ -19,6 +19,7 @@ struct QuantityRow {
 };
 
 TEST(ReadQuantity, ReadsPrefixLettersAndCommas) {
+  // clang-format off
   const QuantityRow rows[] = {
       {"16p", "3fdb:8cbccc096f5088cc"},
       {"4k7", "400b:92e0000000000000"},     // 4700
@@ -39,6 +40,7 @@ TEST(ReadQuantity, ReadsPrefixLettersAndCommas) {
       {"1e6000", "7fff:8000000000000000"},
       {"0e6000", "7fff:8000000000000000"},
   };
+  // clang-format on
   for (const QuantityRow& row : rows) {
     SCOPED_TRACE(row.text);
     MessageLog log;
@@ -60,6 +62,7 @@ struct RejectionRow {
 };
 
 TEST(ReadQuantity, RejectsWithOneMessageAndZero) {
+  // clang-format off
   const RejectionRow rows[] = {
       {"", 1},       {"k", 1},      {"0", 0},      {"0.0", 0},    {"-0", 0},
       {"E5", 0},     {"0p", 0},     {"10 m", 3},   {"5 ", 2},     {"2p2n3", 4},
@@ -67,12 +70,14 @@ TEST(ReadQuantity, RejectsWithOneMessageAndZero) {
       {"1e-4950p", 0},  // the product underflows to zero: no silent zero
       {"abc", 1},    {"1e-", 4},    {"\xB5" "5", 1},     {"5f", 2},     {"2.2.k", 4},
   };
+  // clang-format on
   for (const RejectionRow& row : rows) {
     SCOPED_TRACE(row.text);
     MessageLog log;
     EXPECT_EQ(Bits(ReadQuantity(row.text, log.Recorder())), Bits(0));
     ASSERT_EQ(log.messages.size(), 1u);
-    EXPECT_EQ(log.messages[0], "Error, invalid input data [" + std::to_string(row.position) + "] !");
+    EXPECT_EQ(log.messages[0],
+              "Error, invalid input data [" + std::to_string(row.position) + "] !");
   }
 }
 

@@ -52,13 +52,14 @@ class TextMaker {
   inline static const QStringList Prefixes = {"T", "G", "M", "K", "k", "m", "u", "n", "p"};
   inline static const QStringList Signs = {"", "", "+", "-"};
   inline static const QStringList Foreign = {
-      QStringLiteral("ä"), QStringLiteral("µ"), QStringLiteral("€"), QStringLiteral("Ω"),
-      QStringLiteral("\U0001F600"), QStringLiteral("中"), QStringLiteral("\t"),
-      QStringLiteral("\u00A0")};
+      QStringLiteral("ä"),  QStringLiteral("µ"),          QStringLiteral("€"),
+      QStringLiteral("Ω"),  QStringLiteral("\U0001F600"), QStringLiteral("中"),
+      QStringLiteral("\t"), QStringLiteral("\u00A0")};
   inline static const QStringList Known = {
-      "208n", "16p", "10m", "12m", "5", "-208n", "-16p", "1e6000", "0e6000", "1e5000",
-      "1e-4000", "-1e-4000", "1e3000", "1e2466", "0", "-0", "E5", "4k7", "2,2n", "1,5,3", "k",
-      "ghz", "MHZ", "uh", "[off]", "Hz", "H", "1e-4950p", "1e4932k", "1.19e4932"};
+      "208n",   "16p",    "10m",     "12m",      "5",       "-208n",    "-16p", "1e6000",
+      "0e6000", "1e5000", "1e-4000", "-1e-4000", "1e3000",  "1e2466",   "0",    "-0",
+      "E5",     "4k7",    "2,2n",    "1,5,3",    "k",       "ghz",      "MHZ",  "uh",
+      "[off]",  "Hz",     "H",       "1e-4950p", "1e4932k", "1.19e4932"};
 
   QString Pick(const QStringList& list) { return list[random_.bounded(list.size())]; }
 
@@ -72,9 +73,9 @@ class TextMaker {
   QString Exponent() {
     switch (random_.bounded(4)) {
       case 0: return Digits(1, 2);
-      case 1: return Digits(4, 4);                         // up to 10^9999
+      case 1: return Digits(4, 4);  // up to 10^9999
       case 2: return QString::number(random_.bounded(4900, 6100));
-      default: return Digits(10, 25);                      // beyond 32 bits
+      default: return Digits(10, 25);  // beyond 32 bits
     }
   }
 
@@ -147,8 +148,8 @@ class SessionTest : public QObject {
                                  form->Edit5, form->Edit6, form->Edit7};
     QComboBox* const selectors[] = {form->ComboBox1, form->ComboBox2};
     QLineEdit* const results[] = {form->Edit3, form->Edit7};
-    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
-                            Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down};
+    const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+                            Qt::Key_Escape, Qt::Key_Space,   Qt::Key_Up,     Qt::Key_Down};
 
     const int steps = StepCount();
     qsizetype failuresSeen = 0;
@@ -179,8 +180,8 @@ class SessionTest : public QObject {
       QVERIFY(form->isVisible());
       for (int i = 0; i < 2; ++i) {
         const QString now = results[i]->text();
-        const bool allowed = now == before[i] || now == typedIntoResult[i] ||
-                             ResultText.match(now).hasMatch();
+        const bool allowed =
+            now == before[i] || now == typedIntoResult[i] || ResultText.match(now).hasMatch();
         QVERIFY2(allowed, qPrintable(QStringLiteral("step %1: %2 holds \"%3\"")
                                          .arg(step)
                                          .arg(results[i]->objectName(), now.left(60))));

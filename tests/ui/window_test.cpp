@@ -141,9 +141,9 @@ class WindowTest : public QObject {
   }
 
   void everyControlIsDescribedForScreenReaders() {
-    const QList<QWidget*> controls = {form->Edit1, form->Edit2, form->Edit3, form->Button1,
-                                      form->ComboBox1, form->Edit4, form->Edit5, form->Edit6,
-                                      form->Button2, form->ComboBox2, form->Edit7};
+    const QList<QWidget*> controls = {form->Edit1,     form->Edit2,     form->Edit3, form->Button1,
+                                      form->ComboBox1, form->Edit4,     form->Edit5, form->Edit6,
+                                      form->Button2,   form->ComboBox2, form->Edit7};
     QStringList names;
     for (QWidget* control : controls) {
       QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
@@ -156,10 +156,10 @@ class WindowTest : public QObject {
       QVERIFY(input->toolTip().contains(QStringLiteral("4k7")));
 
     const QList<QPair<QLabel*, QWidget*>> buddies = {
-        {form->Label1, form->Edit1},      {form->Label2, form->Edit2},
-        {form->Label3, form->Edit3},      {form->Label16, form->ComboBox1},
-        {form->Label7, form->Edit4},      {form->Label8, form->Edit5},
-        {form->Label9, form->Edit6},      {form->Label13, form->Edit7},
+        {form->Label1, form->Edit1},     {form->Label2, form->Edit2},
+        {form->Label3, form->Edit3},     {form->Label16, form->ComboBox1},
+        {form->Label7, form->Edit4},     {form->Label8, form->Edit5},
+        {form->Label9, form->Edit6},     {form->Label13, form->Edit7},
         {form->Label15, form->ComboBox2}};
     for (const auto& [caption, control] : buddies) QCOMPARE(caption->buddy(), control);
   }
@@ -169,6 +169,7 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("resultField");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("resonance at start") << QStringList{} << "Button1" << "Edit3" << "87.243 MHz";
     QTest::newRow("resonance 2n2 4,7p")
         << QStringList{"Edit1", "2n2", "Edit2", "4,7p"} << "Button1" << "Edit3" << "1565.164 MHz";
@@ -182,6 +183,7 @@ class WindowTest : public QObject {
         << QStringList{"Edit5", "-12m"} << "Button2" << "Edit7" << "-0.208 uH";
     QTest::newRow("coil infinite turns")
         << QStringList{"Edit6", "1e6000"} << "Button2" << "Edit7" << "+Inf uH";
+    // clang-format on
   }
 
   void calculate() {
@@ -310,9 +312,9 @@ class WindowTest : public QObject {
   }
 
   void tabOrderSelectsWholeTexts() {
-    const QList<QWidget*> order = {form->Edit2,   form->Edit3,     form->Button1, form->ComboBox1,
-                                   form->Edit4,   form->Edit5,     form->Edit6,   form->Button2,
-                                   form->ComboBox2, form->Edit7,   form->Edit1};
+    const QList<QWidget*> order = {form->Edit2,     form->Edit3, form->Button1, form->ComboBox1,
+                                   form->Edit4,     form->Edit5, form->Edit6,   form->Button2,
+                                   form->ComboBox2, form->Edit7, form->Edit1};
     for (QWidget* expected : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
