@@ -22,18 +22,38 @@ const QColor Rule(0x40, 0x40, 0x40);
 const QColor CoilBlue(0x1F, 0x5F, 0xBF);
 const QColor Copper(0xB8, 0x6B, 0x2E);
 
-// A soft shadow around `rect`, shifted down right: rectangular rings that
-// fade outwards. Only the rings are drawn; whatever covers `rect` is painted
-// afterwards.
+// A soft drop shadow of `rect`, shifted down right by `offset` and fading
+// out over `spread` pixels. Only what lies outside `rect` is painted: one
+// gradient band a side and one a corner, whatever covers `rect` comes after.
 void PaintSoftShadow(QPainter& painter, const QRect& rect, int spread, int offset) {
-  for (int ring = 0; ring < spread; ++ring) {
-    const QColor shade(0, 0, 0, 52 * (spread - ring) / spread / 2 + 3);
-    const QRect outline = rect.translated(offset, offset).adjusted(-ring, -ring, ring, ring);
-    painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), 1), shade);
-    painter.fillRect(QRect(outline.left(), outline.bottom(), outline.width(), 1), shade);
-    painter.fillRect(QRect(outline.left(), outline.top() + 1, 1, outline.height() - 2), shade);
-    painter.fillRect(QRect(outline.right(), outline.top() + 1, 1, outline.height() - 2), shade);
+  const QColor dark(0, 0, 0, 40), clear(0, 0, 0, 0);
+  const QRectF shadow = QRectF(rect).translated(offset, offset);
+  const qreal left = shadow.left(), top = shadow.top();
+  const qreal right = shadow.right(), bottom = shadow.bottom();
+
+  const auto band = [&](const QRectF& area, QPointF from, QPointF to) {
+    QLinearGradient fade(from, to);
+    fade.setColorAt(0, dark);
+    fade.setColorAt(1, clear);
+    painter.fillRect(area, fade);
+  };
+  band(QRectF(right, top, spread, shadow.height()), {right, 0}, {right + spread, 0});
+  band(QRectF(left, bottom, shadow.width(), spread), {0, bottom}, {0, bottom + spread});
+  band(QRectF(left - spread, top, spread, shadow.height()), {left, 0}, {left - spread, 0});
+  band(QRectF(left, top - spread, shadow.width(), spread), {0, top}, {0, top - spread});
+
+  for (const QPointF corner :
+       {shadow.topLeft(), shadow.topRight(), shadow.bottomLeft(), shadow.bottomRight()}) {
+    QRadialGradient fade(corner, spread);
+    fade.setColorAt(0, dark);
+    fade.setColorAt(1, clear);
+    const qreal x = corner.x() == left ? left - spread : right;
+    const qreal y = corner.y() == top ? top - spread : bottom;
+    painter.fillRect(QRectF(x, y, spread, spread), fade);
   }
+  // The strips of the shifted rectangle that `rect` leaves uncovered.
+  painter.fillRect(QRectF(rect.right() + 1, top, offset, shadow.height()), dark);
+  painter.fillRect(QRectF(left, rect.bottom() + 1, rect.right() + 1 - left, offset), dark);
 }
 
 QFont FormulaFont(int pixelSize, bool italic = true) {
