@@ -22,22 +22,22 @@ const QColor WindowColor(0xF8, 0xF8, 0xF1);
 const QColor PanelColor(0xF7, 0xF4, 0xF0);
 const QColor ResultColor(0xEE, 0xFD, 0xC1);
 
-QFont WindowFont() {
-  QFont font(QStringLiteral("Terminal"));
-  font.setFamilies({QStringLiteral("Terminal"), QStringLiteral("Liberation Mono"),
-                    QStringLiteral("DejaVu Sans Mono")});
-  font.setStyleHint(QFont::Monospace);
+// The first family the system has, at a pixel size that matches the
+// layout's character cells.
+QFont FirstAvailable(const QStringList& families, QFont::StyleHint hint) {
+  QFont font(families.first());
+  font.setFamilies(families);
+  font.setStyleHint(hint);
   font.setPixelSize(16);
   return font;
 }
 
+QFont WindowFont() {
+  return FirstAvailable({"Terminal", "Liberation Mono", "DejaVu Sans Mono"}, QFont::Monospace);
+}
+
 QFont CaptionFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(16);
-  return font;
+  return FirstAvailable({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, QFont::SansSerif);
 }
 
 void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
