@@ -1,6 +1,7 @@
 #include "ui/Artwork.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -308,6 +309,37 @@ void PaintPanel(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
+// Paints the icon at whatever size is asked for, when it is asked for, so
+// that no size is painted at start-up that nothing shows.
+class ProgramIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / 64.0, rect.height() / 64.0);
+    PaintSineSymbol(*painter, QRectF(2, 2, 60, 60), QRectF(2, 32, 60, 28));
+    PaintCylinder(*painter, QRectF(15, 10, 38, 18), 21, 47, 4);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(&painter, image.rect(), mode, state);
+    painter.end();
+    return QPixmap::fromImage(image);
+  }
+
+  // The sizes a window system may copy into the window's icon property.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+  }
+
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
 }  // namespace
 
 QImage PaintArtwork(qreal devicePixelRatio) {
@@ -333,18 +365,4 @@ QImage PaintArtwork(qreal devicePixelRatio) {
   return image.convertToFormat(QImage::Format_RGB888);
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 64.0, size / 64.0);
-    PaintSineSymbol(painter, QRectF(2, 2, 60, 60), QRectF(2, 32, 60, 28));
-    PaintCylinder(painter, QRectF(15, 10, 38, 18), 21, 47, 4);
-    painter.end();
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
-}
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }

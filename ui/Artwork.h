@@ -11,5 +11,6 @@
 // logical pixel, so it stays sharp on scaled screens.
 QImage PaintArtwork(qreal devicePixelRatio = 1);
 
-// A blue coil beside a sine wave, in several sizes.
+// The coil over a sine wave in a rounded square, painted at any size on
+// demand.
 QIcon ProgramIcon();
