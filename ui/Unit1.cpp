@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QWindow>
-#include <functional>
 #include <limits>
 
 #include "core/calculators.h"
@@ -222,7 +221,9 @@ void TForm1::PaintArtworkForScreen() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // A window moved to a screen with another scale gets its artwork anew.
+  // The window may open on another screen than the one it was created for,
+  // and may move later to a screen with another scale.
+  PaintArtworkForScreen();
   connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::PaintArtworkForScreen,
           Qt::UniqueConnection);
 }
