@@ -1,11 +1,10 @@
 #include "core/calculators.h"
 
-#include <cmath>
 #include <span>
 
 #include "core/decimal.h"
 
-namespace tavelin {
+namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
 using fpu::Checked;
@@ -23,6 +22,7 @@ void ShowRescaled(Extended value, const Unit& unit, const TextFunction& setResul
 
 void ShowFrequency(Extended lastFrequency, int unitIndex, const TextFunction& setResult) {
   if (const Unit* unit = FindUnit(FrequencyUnits, unitIndex)) {
+    fpu::Scope scope;
     fpu::Begin(lastFrequency);
     ShowRescaled(Checked(lastFrequency / unit->factor), *unit, setResult);
   }
@@ -30,6 +30,7 @@ void ShowFrequency(Extended lastFrequency, int unitIndex, const TextFunction& se
 
 void ShowInductance(Extended lastInductance, int unitIndex, const TextFunction& setResult) {
   if (const Unit* unit = FindUnit(InductanceUnits, unitIndex)) {
+    fpu::Scope scope;
     fpu::Begin(lastInductance);
     ShowRescaled(Checked(lastInductance * unit->factor), *unit, setResult);
   }
@@ -38,6 +39,7 @@ void ShowInductance(Extended lastInductance, int unitIndex, const TextFunction& 
 void CalculateFrequency(std::string_view inductanceText, std::string_view capacitanceText,
                         int unitIndex, Extended& lastFrequency, const TextFunction& setResult,
                         const MessageFunction& showMessage) {
+  fpu::Scope scope;
   Extended inductance = ReadQuantity(inductanceText, showMessage);
   Extended capacitance = ReadQuantity(capacitanceText, showMessage);
   if (inductance == 0 || capacitance == 0) {
@@ -46,7 +48,7 @@ void CalculateFrequency(std::string_view inductanceText, std::string_view capaci
   }
   fpu::Begin(inductance, capacitance);
   const Extended product = Checked(inductance * capacitance);
-  const Extended root = Checked(std::sqrt(product));
+  const Extended root = Checked(Sqrt(product));
   const Extended period = Checked(root * TwoPi);
   const Extended frequency = Checked(1 / period);
 
@@ -58,6 +60,7 @@ void CalculateFrequency(std::string_view inductanceText, std::string_view capaci
 void CalculateInductance(std::string_view turnsText, std::string_view diameterText,
                          std::string_view lengthText, int unitIndex, Extended& lastInductance,
                          const TextFunction& setResult, const MessageFunction& showMessage) {
+  fpu::Scope scope;
   Extended turns = ReadQuantity(turnsText, showMessage);
   Extended diameter = ReadQuantity(diameterText, showMessage) / 1000;
   Extended length = ReadQuantity(lengthText, showMessage) / 1000;
@@ -77,4 +80,4 @@ void CalculateInductance(std::string_view turnsText, std::string_view diameterTe
   ShowInductance(lastInductance, unitIndex, setResult);
 }
 
-}  // namespace tavelin
+}  // namespace tavelin::inline TAVELIN_BACKEND

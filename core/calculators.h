@@ -19,6 +19,10 @@ namespace tavelin {
 
 using TextFunction = std::function<void(const std::string& text)>;
 
+}  // namespace tavelin
+
+namespace tavelin::inline TAVELIN_BACKEND {
+
 struct Unit {
   std::string_view entry;  // what the unit selector lists
   Extended factor;         // 0 for "[OFF]", which leaves the result text alone
@@ -27,22 +31,24 @@ struct Unit {
 
 // The resonance result is divided by the factor.
 inline constexpr std::array<Unit, 5> FrequencyUnits = {{{"[OFF]", 0, ""},
-                                                        {"GHz", 1e9L, "GHz"},
-                                                        {"Mhz", 1e6L, "MHz"},
-                                                        {"KHz", 1e3L, "KHz"},
+                                                        {"GHz", 1'000'000'000, "GHz"},
+                                                        {"Mhz", 1'000'000, "MHz"},
+                                                        {"KHz", 1'000, "KHz"},
                                                         {"Hz", 1, "Hz"}}};
 
 // The coil result is multiplied by the factor.
 inline constexpr std::array<Unit, 6> InductanceUnits = {{{"[OFF]", 0, ""},
-                                                         {"pH", 1e12L, "pH"},
-                                                         {"nH", 1e9L, "nH"},
-                                                         {"uH", 1e6L, "uH"},
-                                                         {"mH", 1e3L, "mH"},
+                                                         {"pH", 1'000'000'000'000, "pH"},
+                                                         {"nH", 1'000'000'000, "nH"},
+                                                         {"uH", 1'000'000, "uH"},
+                                                         {"mH", 1'000, "mH"},
                                                          {"H", 1, "H"}}};
 
-inline constexpr Extended StartFrequency = 87.243e6L;     // shown as "87.243 MHz"
-inline constexpr Extended StartInductance = 208.333e-9L;  // shown as "0.208 uH"
-inline constexpr Extended TwoPi = 6.283185307179586476925286766559L;
+// The extended values nearest to the start-up results and to 2π.
+inline constexpr Extended StartFrequency = 87'243'000;  // shown as "87.243 MHz"
+inline constexpr Extended StartInductance =
+    FromEncoding({0x3FE8, 0xDFB22394AD0872F7});  // 208.333e-9, shown as "0.208 uH"
+inline constexpr Extended TwoPi = FromEncoding({0x4001, 0xC90FDAA22168C235});
 
 // f = 1 / (√(L·C) · 2π) from the inductance and capacitance texts, read in
 // that order. Writes "Error" when either is rejected; otherwise stores f in
@@ -71,4 +77,4 @@ void CalculateInductance(std::string_view turnsText, std::string_view diameterTe
 //   208.333e-9, unit "nH" -> "208.333 nH"
 void ShowInductance(Extended lastInductance, int unitIndex, const TextFunction& setResult);
 
-}  // namespace tavelin
+}  // namespace tavelin::inline TAVELIN_BACKEND

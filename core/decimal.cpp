@@ -1,29 +1,18 @@
 #include "core/decimal.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
-namespace tavelin {
+#include "core/powers_of_ten.h"
+
+namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
 constexpr int ScaleLimit = 5120;
 constexpr int MaxDecimals = 216;
 constexpr int ExponentFormThreshold = 35;
 constexpr int ExponentBias = 16383;
-
-// Each entry is the extended value nearest to the exact power of ten.
-constexpr std::array<Extended, 32> Powers1 = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr std::array<Extended, 16> Powers32 = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
-                                               1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
-                                               1e384L, 1e416L, 1e448L, 1e480L};
-constexpr std::array<Extended, 10> Powers512 = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                                1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
 constexpr std::int32_t SaturateToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -33,7 +22,7 @@ constexpr std::int32_t SaturateToInt32(std::int64_t value) {
 // Scaling without the flag test; only products can overflow.
 Extended Scale(Extended value, std::int64_t k) {
   if (k == 0) return value;
-  if (k >= ScaleLimit) return std::numeric_limits<Extended>::infinity();
+  if (k >= ScaleLimit) return Infinity;
   if (k <= -ScaleLimit) return 0;
   const bool up = k > 0;
   const std::int64_t m = up ? k : -k;
@@ -51,24 +40,12 @@ struct Fields {
 };
 
 Fields Decompose(Extended value) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  Fields fields;
-  std::memcpy(&fields.significand, bytes, 8);
-  const int signAndExponent = bytes[8] | (bytes[9] << 8);
-  fields.negative = (signAndExponent & 0x8000) != 0;
-  fields.biasedExponent = signAndExponent & 0x7FFF;
-  return fields;
+  const Encoding80 encoding = EncodingOf(value);
+  return {encoding.significand, (encoding.signAndExponent & 0x8000) != 0,
+          encoding.signAndExponent & 0x7FFF};
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Ties to even: from 2^63 on every extended value is already an integer.
-std::uint64_t RoundToInteger(Extended value) {
-  constexpr Extended TwoTo63 = 9223372036854775808.0L;
-  if (value >= TwoTo63) return static_cast<std::uint64_t>(value);
-  return static_cast<std::uint64_t>((value + TwoTo63) - TwoTo63);
-}
 
 // The 18 digits of a × 10^17 after the leading carry digit.
 struct Digits {
@@ -78,8 +55,9 @@ struct Digits {
   explicit Digits(Extended a) {
     constexpr std::uint64_t CarryUnit = 1'000'000'000'000'000'000ULL;
     // Only an operand in none of the valid encodings (an unnormal, say) can
-    // fail here, as an invalid operation.
-    std::uint64_t d = RoundToInteger(fpu::Checked(a * 1e17L));
+    // fail here, as an invalid operation. As a < 16 the product fits the
+    // integer, which is rounded to nearest, ties to even.
+    auto d = static_cast<std::uint64_t>(RoundToInt64(fpu::Checked(a * Powers1[17])));
     carry = '0';
     if (d >= CarryUnit) {
       carry = '1';
@@ -127,11 +105,13 @@ std::string ExponentForm(bool negative, Extended a, int e) {
 }  // namespace
 
 Extended ScalePow10(Extended value, int k) {
+  fpu::Scope scope;
   fpu::Begin(value);
   return fpu::Checked(Scale(value, k));
 }
 
 ParsedDecimal ParseDecimal(std::string_view text) {
+  fpu::Scope scope;
   const std::size_t length = text.size();
   const auto failAt = [](std::size_t index) {
     return ParsedDecimal{0, SaturateToInt32(static_cast<std::int64_t>(index) + 1)};
@@ -179,6 +159,7 @@ std::string FormatFixed(Extended value, int decimals) {
     return "Nan";
   }
   const int p = std::clamp(decimals, 0, MaxDecimals);
+  fpu::Scope scope;
   Extended a = fields.negative ? -value : value;
   fpu::Begin(a);
 
@@ -211,4 +192,4 @@ std::string FormatFixed(Extended value, int decimals) {
   return std::string(text, out);
 }
 
-}  // namespace tavelin
+}  // namespace tavelin::inline TAVELIN_BACKEND

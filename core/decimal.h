@@ -8,7 +8,7 @@
 
 #include "core/floating_point.h"
 
-namespace tavelin {
+namespace tavelin::inline TAVELIN_BACKEND {
 
 struct ParsedDecimal {
   Extended value;
@@ -32,10 +32,10 @@ ParsedDecimal ParseDecimal(std::string_view text);
 // Values below 10 are held to 17 places before rounding half-up, larger ones
 // to 18 significant digits (19 in [10, 16) times a power of ten), then zeros.
 // From 2^120 on, the ten-character exponent form is used.
-//   FormatFixed(87242574.469437922089L, 12) -> "87242574.469437922100"
-//   FormatFixed(9.9995L, 3)                 -> "10.000"
-//   FormatFixed(-0.0001L, 3)                -> "-0.000"
-//   FormatFixed(1e40L, 3)                   -> " 1.0E+0040"
+//   FormatFixed(87242574.469437922089, 12) -> "87242574.469437922100"
+//   FormatFixed(9.9995, 3)                 -> "10.000"
+//   FormatFixed(-0.0001, 3)                -> "-0.000"
+//   FormatFixed(1e40, 3)                   -> " 1.0E+0040"
 //   FormatFixed(infinity, 3)                -> "+Inf"; NaN -> "Nan"
 // Never fails for a value in one of the format's valid encodings; the
 // invalid ones (unnormals, for instance) are an invalid operation.
@@ -47,4 +47,4 @@ std::string FormatFixed(Extended value, int decimals);
 // Throws FloatingPointFailure (overflow) when a product leaves the range.
 Extended ScalePow10(Extended value, int k);
 
-}  // namespace tavelin
+}  // namespace tavelin::inline TAVELIN_BACKEND

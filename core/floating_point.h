@@ -1,21 +1,46 @@
-// The floating-point environment of every calculation: extended precision,
-// round to nearest (ties to even) at 64 significand bits, and three failures
-// that stop the calculation at the operation that caused them.
+// The value type of every calculation and its floating-point environment.
 //
-// Failures are found by reading the x87 sticky flags right after the
-// operations that can raise them. Underflow, denormal operands and inexact
-// results are never failures and are ignored.
+// `Extended` is the 80-bit x87 extended format: 64-bit significand with an
+// explicit integer bit, 15-bit exponent biased by 16383. Arithmetic rounds to
+// nearest (ties to even) at 64 bits, in the format's exponent range, with
+// tiny results rounded once into the denormal range. Invalid operation,
+// division by zero and overflow are failures; underflow, denormal operands
+// and inexact results are ignored.
+//
+// Two backends provide it, chosen by CMake (TAVELIN_EXTENDED): the x87 unit
+// itself, or GNU MPFR emulating it bit for bit. Each backend header gives, in
+// namespace tavelin, inline namespace TAVELIN_BACKEND (so that both can be
+// linked into one test program):
+//   class Extended                 +, -, *, / and unary -, built from integers;
+//                                  ==, != are quiet, <, <=, >, >= signal on NaNs
+//   Extended Sqrt(Extended)
+//   std::int64_t RoundToInt64(Extended)   to nearest, ties to even; NaN, infinity
+//                                  or out of range: invalid, INT64_MIN
+//   constexpr Extended FromEncoding(Encoding80) noexcept
+//   Encoding80 EncodingOf(Extended) noexcept
+//   fpu::Scope                     the calculation environment for its lifetime
+//   fpu::Begin(operands...)        forget failure flags left by others
+//   fpu::Checked(value)            throw the failure of the steps that made value
+//   fpu::FailureFlagsSet()         whether a failure flag is pending
+//
+// Arithmetic on Extended runs inside an fpu::Scope; every entry of the core
+// opens one, whatever environment the caller left, and hands the caller's
+// back when it returns or throws.
 #pragma once
 
+#include <cstdint>
 #include <exception>
-#include <limits>
 
 namespace tavelin {
 
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384,
-              "Tavelin computes in the 80-bit x87 extended format (GCC or Clang on x86)");
+// The 80-bit encoding: sign in bit 15 and biased exponent in bits 0-14 of
+// `signAndExponent`; `significand` with its explicit integer bit 63.
+struct Encoding80 {
+  std::uint16_t signAndExponent;
+  std::uint64_t significand;
+
+  friend constexpr bool operator==(const Encoding80&, const Encoding80&) = default;
+};
 
 enum class FloatingPointFailureKind { InvalidOperation, DivisionByZero, Overflow };
 
@@ -24,60 +49,42 @@ enum class FloatingPointFailureKind { InvalidOperation, DivisionByZero, Overflow
 //   InvalidOperation -> "Ungültige Gleitkommaoperation"
 //   DivisionByZero   -> "Gleitkommadivision durch Null"
 //   Overflow         -> "Gleitkommaüberlauf"
-// By the time it is thrown the floating-point unit is reset, so the next
+// By the time it is thrown the failure flags are cleared, so the next
 // calculation starts clean.
 class FloatingPointFailure : public std::exception {
  public:
   explicit FloatingPointFailure(FloatingPointFailureKind kind) noexcept : kind_(kind) {}
   FloatingPointFailureKind kind() const noexcept { return kind_; }
-  const char* what() const noexcept override;
+  const char* what() const noexcept override {
+    switch (kind_) {
+      case FloatingPointFailureKind::InvalidOperation: return "Ungültige Gleitkommaoperation";
+      case FloatingPointFailureKind::DivisionByZero: return "Gleitkommadivision durch Null";
+      case FloatingPointFailureKind::Overflow: break;
+    }
+    return "Gleitkommaüberlauf";
+  }
 
  private:
   FloatingPointFailureKind kind_;
 };
 
-namespace fpu {
-
-// x87 status-word bits that count as failures.
-inline constexpr unsigned short InvalidFlag = 0x01;
-inline constexpr unsigned short ZeroDivideFlag = 0x04;
-inline constexpr unsigned short OverflowFlag = 0x08;
-inline constexpr unsigned short FailureFlags = InvalidFlag | ZeroDivideFlag | OverflowFlag;
-
-// Empties the registers, clears every flag and loads the control word of the
-// calculations (all exceptions masked, 64-bit precision, round to nearest).
-// Call it only where the compiler holds no value in an x87 register, that is
-// outside any expression, as the error handling at a handler boundary does.
-void Reset() noexcept;
-
-[[noreturn]] void RaiseFailure(unsigned short status);
-
-inline unsigned short Status() noexcept {
-  unsigned short status;
-  __asm__ __volatile__("fnstsw %0" : "=a"(status));
-  return status;
+// When several failure flags are pending, the most serious one is reported.
+inline FloatingPointFailureKind MostSeriousFailure(bool invalid, bool divisionByZero) noexcept {
+  return invalid          ? FloatingPointFailureKind::InvalidOperation
+         : divisionByZero ? FloatingPointFailureKind::DivisionByZero
+                          : FloatingPointFailureKind::Overflow;
 }
 
-// Forgets failure flags that code outside this library may have left, so a
-// calculation reports only its own failures. The operands of the calculation
-// pass through here, so no operation on them can be moved before the flags
-// are cleared (where the clearing would hide its failure).
-template <typename... Operands>
-inline void Begin(Operands&... operands) noexcept {
-  if (Status() & FailureFlags) __asm__ __volatile__("fnclex");
-  (..., [](Extended& operand) { __asm__ __volatile__("" : "+t"(operand)); }(operands));
-}
-
-// Passes `value` through after testing the flags of the operations that
-// produced it. The value is an operand of the flag read, so the compiler must
-// finish computing it first, and everything that uses the result comes after.
-inline Extended Checked(Extended value) {
-  unsigned short status;
-  __asm__ __volatile__("fnstsw %0" : "=a"(status), "+t"(value));
-  if (status & FailureFlags) [[unlikely]]
-    RaiseFailure(status);
-  return value;
-}
-
-}  // namespace fpu
 }  // namespace tavelin
+
+#if defined(TAVELIN_EXTENDED_MPFR)
+#include "core/mpfr/extended.h"
+#else
+#include "core/x87/extended.h"
+#endif
+
+namespace tavelin::inline TAVELIN_BACKEND {
+
+inline constexpr Extended Infinity = FromEncoding({0x7FFF, 0x8000000000000000});
+
+}  // namespace tavelin::inline TAVELIN_BACKEND

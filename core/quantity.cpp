@@ -1,28 +1,11 @@
 #include "core/quantity.h"
 
-#include <array>
 #include <string>
 
 #include "core/decimal.h"
 
-namespace tavelin {
+namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
-
-struct Prefix {
-  char letter;
-  Extended factor;
-};
-
-// In the order the inside form looks for them: a later letter's factor wins.
-constexpr std::array<Prefix, 9> Prefixes = {{{'p', 1e-12L},
-                                             {'n', 1e-9L},
-                                             {'u', 1e-6L},
-                                             {'m', 1e-3L},
-                                             {'k', 1e3L},
-                                             {'K', 1e3L},
-                                             {'M', 1e6L},
-                                             {'G', 1e9L},
-                                             {'T', 1e12L}}};
 
 const Prefix* FindPrefix(char letter) {
   for (const Prefix& prefix : Prefixes)
@@ -38,6 +21,7 @@ void ReplaceFirst(std::string& text, char from, char to) {
 }  // namespace
 
 Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage) {
+  fpu::Scope scope;
   std::string copy(text);
   Extended factor = 1;
   if (!copy.empty()) {
@@ -67,4 +51,4 @@ Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage)
   return value;
 }
 
-}  // namespace tavelin
+}  // namespace tavelin::inline TAVELIN_BACKEND

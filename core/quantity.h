@@ -1,6 +1,7 @@
 // Reading a physical quantity from the text of an input field.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,28 @@ namespace tavelin {
 
 // Shows a message to the user and returns once it has been dismissed.
 using MessageFunction = std::function<void(const std::string& message)>;
+
+}  // namespace tavelin
+
+namespace tavelin::inline TAVELIN_BACKEND {
+
+struct Prefix {
+  char letter;
+  Extended factor;  // the extended value nearest to the power of ten
+};
+
+// In the order the inside form looks for them: a later letter's factor wins.
+inline constexpr std::array<Prefix, 9> Prefixes = {{
+    {'p', FromEncoding({0x3FD7, 0x8CBCCC096F5088CC})},  // 1e-12
+    {'n', FromEncoding({0x3FE1, 0x89705F4136B4A597})},  // 1e-9
+    {'u', FromEncoding({0x3FEB, 0x8637BD05AF6C69B6})},  // 1e-6
+    {'m', FromEncoding({0x3FF5, 0x83126E978D4FDF3B})},  // 1e-3
+    {'k', 1'000},
+    {'K', 1'000},
+    {'M', 1'000'000},
+    {'G', 1'000'000'000},
+    {'T', 1'000'000'000'000},
+}};
 
 // Reads a field text (Windows-1252 bytes) as a value in base units. A prefix
 // letter T G M K k m u n p either ends the text or stands in for the decimal
@@ -27,4 +50,4 @@ using MessageFunction = std::function<void(const std::string& message)>;
 // the range; infinities such as "1e6000" pass through.
 Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage);
 
-}  // namespace tavelin
+}  // namespace tavelin::inline TAVELIN_BACKEND

@@ -34,15 +34,18 @@ struct RawExtended {
   // (infinities and NaNs included) in every valid encoding.
   bool IsValidEncoding() const { return Exponent() == 0 || (significand >> 63) != 0; }
 
-  tavelin::Extended Value() const {
-    tavelin::Extended value = 0;
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-  }
+  tavelin::Extended Value() const { return tavelin::FromEncoding({signAndExponent, significand}); }
 };
 
-// After a failure the floating-point unit must be clean: no failure flag set.
-inline void CheckFlagsClean() {
-  FUZZ_CHECK((tavelin::fpu::Status() & tavelin::fpu::FailureFlags) == 0);
+inline bool IsNaN(tavelin::Extended value) {
+  const tavelin::Encoding80 encoding = tavelin::EncodingOf(value);
+  return (encoding.signAndExponent & 0x7FFF) == 0x7FFF && encoding.significand != (1ULL << 63);
 }
+
+inline bool IsInfinity(tavelin::Extended value) {
+  const tavelin::Encoding80 encoding = tavelin::EncodingOf(value);
+  return (encoding.signAndExponent & 0x7FFF) == 0x7FFF && encoding.significand == (1ULL << 63);
+}
+
+// After a failure the floating-point unit must be clean: no failure flag set.
+inline void CheckFlagsClean() { FUZZ_CHECK(!tavelin::fpu::FailureFlagsSet()); }

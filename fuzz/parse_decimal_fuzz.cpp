@@ -1,6 +1,5 @@
 // Any text: ParseDecimal either reads it, names a position inside the text
 // (1 to length + 1), or fails with an overflow and leaves the flags clean.
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -12,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const tavelin::ParsedDecimal parsed = tavelin::ParseDecimal(text);
     FUZZ_CHECK(parsed.position >= 0 && parsed.position <= static_cast<long>(size) + 1);
-    if (parsed.position == 0) FUZZ_CHECK(!std::isnan(parsed.value));
+    if (parsed.position == 0) FUZZ_CHECK(!IsNaN(parsed.value));
     if (size == 0) FUZZ_CHECK(parsed.position == 1);
   } catch (const tavelin::FloatingPointFailure& failure) {
     FUZZ_CHECK(failure.kind() == tavelin::FloatingPointFailureKind::Overflow);

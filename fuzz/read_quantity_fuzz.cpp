@@ -1,7 +1,6 @@
 // Any field text: ReadQuantity gives a value without a message, or 0 with
 // exactly one message naming a position inside the text, or an overflow
 // without a message that leaves the flags clean.
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++messages;
       message = shown;
     });
-    FUZZ_CHECK(!std::isnan(value));
+    FUZZ_CHECK(!IsNaN(value));
     FUZZ_CHECK(messages == (value == 0 ? 1 : 0));
     if (messages == 1) FUZZ_CHECK(IsRejection(message, size));
   } catch (const tavelin::FloatingPointFailure& failure) {

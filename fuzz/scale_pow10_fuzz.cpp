@@ -1,7 +1,6 @@
 // Any finite non-negative value and any scale: ScalePow10 gives a value that
 // is not NaN, infinity from 5120 on and zero from -5120 down, or overflows
 // (only for a positive scale) and leaves the flags clean.
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -20,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tavelin::Extended value = raw.Value();
   try {
     const tavelin::Extended scaled = tavelin::ScalePow10(value, k);
-    FUZZ_CHECK(!std::isnan(scaled));
-    if (k >= 5120) FUZZ_CHECK(std::isinf(scaled));
+    FUZZ_CHECK(!IsNaN(scaled));
+    if (k >= 5120) FUZZ_CHECK(IsInfinity(scaled));
     if (k <= -5120) FUZZ_CHECK(scaled == 0);
     if (k == 0) FUZZ_CHECK(scaled == value);
     if (k < 0) FUZZ_CHECK(scaled <= value);

@@ -5,8 +5,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "core/floating_point.h"
-
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const QString& message) {
@@ -37,7 +35,6 @@ void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    tavelin::fpu::Reset();
     ShowErrorBox(QString::fromUtf8(failure.what()));
   }
 }

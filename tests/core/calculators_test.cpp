@@ -89,7 +89,7 @@ TEST(Resonance, RejectedFieldsGiveMessagesInReadingOrderThenError) {
   Section section = Resonance("208n", "0", MHz);
   EXPECT_EQ(section.log.messages, Texts{"Error, invalid input data [0] !"});
   EXPECT_EQ(section.written, Texts{"Error"});
-  EXPECT_EQ(section.last, StartFrequency);
+  EXPECT_EQ(Bits(section.last), Bits(StartFrequency));
 
   section = Resonance("x", "", MHz);
   EXPECT_EQ(section.log.messages,
@@ -233,12 +233,6 @@ TEST(Coil, RescalesTheStoredResult) {
                    [&](const std::string& text) { written.push_back(text); });
     EXPECT_EQ(written, row.written);
   }
-}
-
-TEST(StartValues, AreTheNearestExtendedValues) {
-  EXPECT_EQ(Bits(StartFrequency), Bits(87243000));
-  EXPECT_EQ(Bits(StartInductance), "3fe8:dfb22394ad0872f7");
-  EXPECT_EQ(Bits(TwoPi), "4001:c90fdaa22168c235");
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -14,56 +12,53 @@ namespace tavelin {
 namespace {
 
 using testing::Bits;
-using testing::NextBelow;
-
-constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+using testing::Value;
 
 struct ParseRow {
   const char* text;
-  Extended value;
+  std::string bits;
 };
 
 TEST(ParseDecimal, ReadsNumbers) {
   // clang-format off
   const ParseRow rows[] = {
-      {"0", 0},
-      {" 5", 5},
-      {"   +5", 5},
-      {"5.", 5},
-      {".", 0},
-      {".25", 0.25L},
-      {"2.5E-3", 0.0025L},
-      {"2.5e+3", 2500},
-      {"E5", 0},
-      {"-e2", -0.0L},
-      {"-0", -0.0L},
-      {"-1.5", -1.5L},
-      {"1e6000", Infinity},
-      {"0e6000", Infinity},
-      {"-1e6000", -Infinity},
-      {"0e5000", 0},
-      {"1e-6000", 0},
-      {"-1e-6000", -0.0L},
-      {"1e4932", 1e4932L},
-      {"1e-4950", 0x3p-16445L},
+      {"0", "0000:0000000000000000"},
+      {" 5", "4001:a000000000000000"},
+      {"   +5", "4001:a000000000000000"},
+      {"5.", "4001:a000000000000000"},
+      {".", "0000:0000000000000000"},
+      {".25", "3ffd:8000000000000000"},
+      {"2.5E-3", "3ff6:a3d70a3d70a3d70a"},
+      {"2.5e+3", "400a:9c40000000000000"},
+      {"E5", "0000:0000000000000000"},
+      {"-e2", "8000:0000000000000000"},
+      {"-0", "8000:0000000000000000"},
+      {"-1.5", "bfff:c000000000000000"},
+      {"1e6000", "7fff:8000000000000000"},
+      {"0e6000", "7fff:8000000000000000"},
+      {"-1e6000", "ffff:8000000000000000"},
+      {"0e5000", "0000:0000000000000000"},
+      {"1e-6000", "0000:0000000000000000"},
+      {"-1e-6000", "8000:0000000000000000"},
+      {"1e4932", "7ffe:d72cb2a95c7ef6cd"},
+      {"1e-4950", "0000:0000000000000003"},  // a denormal, 3 · 2^-16445
       // Exponents beyond 32 bits saturate, which changes nothing.
-      {"1e99999999999999999999999", Infinity},
-      {"1e-99999999999999999999999", 0},
-      {"0.000000000000000000000000000000000000000001e42", 1},
+      {"1e99999999999999999999999", "7fff:8000000000000000"},
+      {"1e-99999999999999999999999", "0000:0000000000000000"},
+      {"0.000000000000000000000000000000000000000001e42", "3fff:8000000000000000"},
   };
   // clang-format on
   for (const ParseRow& row : rows) {
     SCOPED_TRACE(row.text);
     const ParsedDecimal parsed = ParseDecimal(row.text);
     EXPECT_EQ(parsed.position, 0);
-    EXPECT_EQ(Bits(parsed.value), Bits(row.value));
+    EXPECT_EQ(Bits(parsed.value), row.bits);
   }
 }
 
 TEST(ParseDecimal, ScalesWithThreeRoundedProductsNotTheNearestPower) {
   // 10 × nearest(1e32) lies one unit above the extended value nearest to 1e33.
-  EXPECT_EQ(Bits(ParseDecimal("1e33").value), Bits(std::nextafter(1e33L, Infinity)));
-  EXPECT_EQ(Bits(ParseDecimal("1e33").value), "406c:c5371912364ce306");
+  EXPECT_EQ(Bits(ParseDecimal("1e33").value), "406c:c5371912364ce306");  // nearest: ...305
   EXPECT_EQ(Bits(ParseDecimal("1.18e4932").value), "7ffe:fde7f18a68067524");
 }
 
@@ -103,44 +98,44 @@ TEST(ParseDecimal, OverflowsInTheDigitsOrTheScaling) {
     }
   }
   // The flags are clean afterwards: the next reading succeeds.
-  EXPECT_EQ(ParseDecimal("2.5E-3").value, 0.0025L);
+  EXPECT_EQ(Bits(ParseDecimal("2.5E-3").value), "3ff6:a3d70a3d70a3d70a");
 }
 
 struct ScaleRow {
-  Extended value;
+  int value;
   int k;
-  Extended expected;
+  std::string bits;
 };
 
 TEST(ScalePow10, MultipliesOrDividesByPowersOfTen) {
   // clang-format off
   const ScaleRow rows[] = {
-      {7, 0, 7},
-      {1, 5120, Infinity},
-      {0, 5120, Infinity},
-      {5, -5120, 0},
-      {5, std::numeric_limits<int>::min(), 0},
-      {1, 4932, 1e4932L},
-      {1, -33, 1e-33L},
-      {1, -4950, 0x3p-16445L},
-      {1, 43, std::nextafter(1e43L, Infinity)},
-      {3, 3, 3000},
+      {7, 0, "4001:e000000000000000"},
+      {1, 5120, "7fff:8000000000000000"},
+      {0, 5120, "7fff:8000000000000000"},
+      {5, -5120, "0000:0000000000000000"},
+      {5, std::numeric_limits<int>::min(), "0000:0000000000000000"},
+      {1, 4932, "7ffe:d72cb2a95c7ef6cd"},
+      {1, -33, "3f91:a6274bbdd0fadd62"},
+      {1, -4950, "0000:0000000000000003"},
+      {1, 43, "408d:e596b7b0c643c71a"},  // one unit above the nearest to 1e43
+      {3, 3, "400a:bb80000000000000"},
   };
   // clang-format on
   for (const ScaleRow& row : rows) {
     SCOPED_TRACE(row.k);
-    EXPECT_EQ(Bits(ScalePow10(row.value, row.k)), Bits(row.expected));
+    EXPECT_EQ(Bits(ScalePow10(row.value, row.k)), row.bits);
   }
 }
 
 TEST(ScalePow10, OverflowLeavesTheFlagsClean) {
   EXPECT_THROW(ScalePow10(1, 4933), FloatingPointFailure);
   EXPECT_THROW(ScalePow10(12, 4932), FloatingPointFailure);
-  EXPECT_EQ(ScalePow10(1, 4932), 1e4932L);
+  EXPECT_EQ(Bits(ScalePow10(1, 4932)), "7ffe:d72cb2a95c7ef6cd");
 }
 
 struct FormatRow {
-  Extended value;
+  std::string bits;
   int decimals;
   const char* text;
 };
@@ -148,30 +143,30 @@ struct FormatRow {
 TEST(FormatFixed, WritesFixedPointText) {
   // clang-format off
   const FormatRow rows[] = {
-      {2.0833333333333333333e-7L, 12, "0.000000208333"},
-      {0.20833333333333333333L, 3, "0.208"},
-      {9.9995L, 3, "10.000"},  // the carry reaches the front
-      {12.5L, 3, "12.500"},    // the carry digit with e = 0
-      {15000, 3, "15000.000"},
-      {-0.0001L, 3, "-0.000"},
-      {-0.0L, 3, "-0.000"},
-      {0.0L, 0, "0"},
-      {0.5L, 3, "0.500"},
-      {2.5L, 0, "3"},  // the digits round half up
-      {1.0L / 3, 20, "0.33333333333333333000"},
-      {0x1p-18L, 17, "0.00000381469726562"},  // a × 10^17 is a tie: to even
-      {0x3p-18L, 17, "0.00001144409179688"},
-      {1234567890123456789.5L, 3, "1234567890123456790.000"},
-      {123456789012345678901234.5L, 3, "123456789012345678900000.000"},
-      {99999999999999999999.96L, 3, "100000000000000000000.000"},
-      {87243000, 3, "87243000.000"},
-      {-1.5L, 1, "-1.5"},
-      {0x3p-16445L, 3, "0.000"},
+      {"3fe8:dfb23b0979b4b02e", 12, "0.000000208333"},   // 2.0833333333333333333e-7
+      {"3ffc:d555555555555555", 3, "0.208"},            // 0.20833333333333333333
+      {"4002:9ffdf3b645a1cac1", 3, "10.000"},           // 9.9995: the carry reaches the front
+      {"4002:c800000000000000", 3, "12.500"},           // 12.5: the carry digit with e = 0
+      {"400c:ea60000000000000", 3, "15000.000"},
+      {"bff1:d1b71758e219652c", 3, "-0.000"},           // -0.0001
+      {"8000:0000000000000000", 3, "-0.000"},
+      {"0000:0000000000000000", 0, "0"},
+      {"3ffe:8000000000000000", 3, "0.500"},
+      {"4000:a000000000000000", 0, "3"},                // 2.5: the digits round half up
+      {"3ffd:aaaaaaaaaaaaaaab", 20, "0.33333333333333333000"},
+      {"3fed:8000000000000000", 17, "0.00000381469726562"},  // 2^-18: a × 10^17 is a tie, to even
+      {"3fee:c000000000000000", 17, "0.00001144409179688"},  // 3 · 2^-18
+      {"403b:891087a3ef4c08ac", 3, "1234567890123456790.000"},
+      {"404b:d124d8f8850364b5", 3, "123456789012345678900000.000"},
+      {"4041:ad78ebc5ac620000", 3, "100000000000000000000.000"},  // 99999999999999999999.96
+      {"4019:a6671f0000000000", 3, "87243000.000"},
+      {"bfff:c000000000000000", 1, "-1.5"},
+      {"0000:0000000000000003", 3, "0.000"},
   };
   // clang-format on
   for (const FormatRow& row : rows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(FormatFixed(row.value, row.decimals), row.text);
+    EXPECT_EQ(FormatFixed(Value(row.bits), row.decimals), row.text);
   }
 }
 
@@ -183,54 +178,41 @@ TEST(FormatFixed, TakesAtMost216Decimals) {
 TEST(FormatFixed, SwitchesToTheExponentFormAt2To120) {
   // clang-format off
   const FormatRow rows[] = {
-      {1.3e36L, 3, "1300000000000000000000000000000000000.000"},
-      {NextBelow(0x1p120L), 3, "1329227995784915873000000000000000000.000"},
-      {0x1p120L, 3, " 1.3E+0036"},
-      {1.4e36L, 3, " 1.4E+0036"},
-      {1e40L, 3, " 1.0E+0040"},
-      {-1e41L, 12, "-1.0E+0041"},
-      {1.06e37L, 3, " 1.1E+0037"},   // rounded, the carry digit leading
-      {9.96e40L, 3, " 1.0E+0041"},   // rounding carried into the carry digit
-      {std::numeric_limits<Extended>::max(), 3, " 1.2E+4932"},
+      {"4076:fa5ef2d41eef9c36", 3, "1300000000000000000000000000000000000.000"},  // 1.3e36
+      {"4076:ffffffffffffffff", 3, "1329227995784915873000000000000000000.000"},  // below 2^120
+      {"4077:8000000000000000", 3, " 1.3E+0036"},  // 2^120
+      {"4077:86d0aa23731e8f31", 3, " 1.4E+0036"},
+      {"4083:eb194f8e1ae525fd", 3, " 1.0E+0040"},
+      {"c087:92efd1b8d0cf37be", 12, "-1.0E+0041"},
+      {"4079:ff2f8b30d0c2fcc1", 3, " 1.1E+0037"},  // 1.06e37: rounded, the carry digit leading
+      {"4087:92595b1f801a2a35", 3, " 1.0E+0041"},  // 9.96e40: the rounding carried into it
+      {"7ffe:ffffffffffffffff", 3, " 1.2E+4932"},  // the largest finite value
   };
   // clang-format on
   for (const FormatRow& row : rows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(FormatFixed(row.value, row.decimals), row.text);
+    EXPECT_EQ(FormatFixed(Value(row.bits), row.decimals), row.text);
   }
 }
 
-// The bytes go through volatile memory: a compiler that folds an invalid
-// encoding at compile time may turn it into a NaN.
-Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
-  volatile unsigned char bytes[sizeof(Extended)] = {};
-  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
-  bytes[8] = static_cast<unsigned char>(signAndExponent);
-  bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-  unsigned char copy[sizeof(Extended)];
-  for (std::size_t i = 0; i < sizeof copy; ++i) copy[i] = bytes[i];
-  Extended value;
-  std::memcpy(&value, copy, sizeof value);
-  return value;
-}
-
 TEST(FormatFixed, TakesInvalidEncodingsAsInvalidOperations) {
-  const Extended unnormal = FromBits(0x3FFF, 0x4000000000000000);
+  const Extended unnormal = FromEncoding({0x3FFF, 0x4000000000000000});
   try {
     FormatFixed(unnormal, 3);
     ADD_FAILURE() << "no failure";
   } catch (const FloatingPointFailure& failure) {
     EXPECT_EQ(failure.kind(), FloatingPointFailureKind::InvalidOperation);
   }
-  EXPECT_EQ(FormatFixed(FromBits(0x7FFF, 0), 3), "Nan");                     // pseudo-infinity
-  EXPECT_EQ(FormatFixed(FromBits(0x0000, 0x8000000000000000), 3), "0.000");  // pseudo-denormal
-  EXPECT_EQ(FormatFixed(12.5L, 3), "12.500");
+  EXPECT_EQ(FormatFixed(FromEncoding({0x7FFF, 0}), 3), "Nan");  // pseudo-infinity
+  EXPECT_EQ(FormatFixed(FromEncoding({0x0000, 0x8000000000000000}), 3),
+            "0.000");  // pseudo-denormal
+  EXPECT_EQ(FormatFixed(Value("4002:c800000000000000"), 3), "12.500");
 }
 
 TEST(FormatFixed, NamesInfinitiesAndNans) {
   EXPECT_EQ(FormatFixed(Infinity, 3), "+Inf");
   EXPECT_EQ(FormatFixed(-Infinity, 12), "-Inf");
-  EXPECT_EQ(FormatFixed(std::numeric_limits<Extended>::quiet_NaN(), 3), "Nan");
+  EXPECT_EQ(FormatFixed(FromEncoding({0x7FFF, 0xC000000000000000}), 3), "Nan");
 }
 
 }  // namespace

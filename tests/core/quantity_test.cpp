@@ -11,7 +11,6 @@ namespace {
 
 using testing::Bits;
 using testing::MessageLog;
-using testing::NextBelow;
 
 struct QuantityRow {
   const char* text;
@@ -52,8 +51,10 @@ TEST(ReadQuantity, ReadsPrefixLettersAndCommas) {
 TEST(ReadQuantity, RoundsTheProductOfNumberAndFactor) {
   // One unit in the last place below the extended values nearest to the quantities.
   MessageLog log;
-  EXPECT_EQ(Bits(ReadQuantity("208n", log.Recorder())), Bits(NextBelow(208e-9L)));
-  EXPECT_EQ(Bits(ReadQuantity("12m", log.Recorder())), Bits(NextBelow(0.012L)));
+  EXPECT_EQ(Bits(ReadQuantity("208n", log.Recorder())),
+            "3fe8:df569ac9f8e58d15");  // nearest: ...d16
+  EXPECT_EQ(Bits(ReadQuantity("12m", log.Recorder())),
+            "3ff8:c49ba5e353f7ced8");  // nearest: ...ced9
 }
 
 struct RejectionRow {
@@ -74,7 +75,7 @@ TEST(ReadQuantity, RejectsWithOneMessageAndZero) {
   for (const RejectionRow& row : rows) {
     SCOPED_TRACE(row.text);
     MessageLog log;
-    EXPECT_EQ(Bits(ReadQuantity(row.text, log.Recorder())), Bits(0));
+    EXPECT_EQ(Bits(ReadQuantity(row.text, log.Recorder())), "0000:0000000000000000");
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0],
               "Error, invalid input data [" + std::to_string(row.position) + "] !");

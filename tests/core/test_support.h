@@ -1,10 +1,10 @@
-// Helpers shared by the core tests: exact bit comparison of extended values
-// and a message recorder.
+// Helpers shared by the core tests: extended values written and compared as
+// their 80-bit encodings, which mean the same on every backend, and a
+// message recorder.
 #pragma once
 
-#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,19 +12,21 @@
 
 namespace tavelin::testing {
 
-// The 80 significant bits of an extended value as text, e.g. "3fff:8000000000000000".
+// The encoding as text, e.g. "3fff:8000000000000000" for 1.
 inline std::string Bits(Extended value) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &value, 10);
+  const Encoding80 encoding = EncodingOf(value);
   char text[32];
-  unsigned long long significand;
-  std::memcpy(&significand, bytes, 8);
-  std::snprintf(text, sizeof text, "%04x:%016llx", bytes[8] | (bytes[9] << 8), significand);
+  std::snprintf(text, sizeof text, "%04x:%016llx", encoding.signAndExponent,
+                static_cast<unsigned long long>(encoding.significand));
   return text;
 }
 
-inline Extended NextBelow(Extended value) {
-  return std::nextafter(value, static_cast<Extended>(0));
+// The value of an encoding written as Bits writes it.
+inline Extended Value(const std::string& bits) {
+  const auto signAndExponent =
+      static_cast<std::uint16_t>(std::stoul(bits.substr(0, 4), nullptr, 16));
+  const std::uint64_t significand = std::stoull(bits.substr(5), nullptr, 16);
+  return FromEncoding({signAndExponent, significand});
 }
 
 struct MessageLog {
