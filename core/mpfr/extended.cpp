@@ -2,9 +2,11 @@
 // encodings, which MPFR does not know, are handled here first. Numbers live
 // on the stack (MPFR's custom interface), so no operation allocates.
 // <cstdint> first: mpfr.h declares its intmax_t functions only after it.
+// clang-format off
 #include <cstdint>
 #include <gmp.h>
 #include <mpfr.h>
+// clang-format on
 
 #include <bit>
 #include <type_traits>
