@@ -1,0 +1,148 @@
+// Compiled once per backend; TAVELIN_PROBE names the Backend it defines.
+#include "tests/differential/backend_probe.h"
+
+#include "core/calculators.h"
+#include "core/decimal.h"
+#include "core/quantity.h"
+
+namespace tavelin::probe {
+namespace {
+
+// Runs `work`, recording the failure it throws.
+template <typename Work>
+Outcome Run(Work work) {
+  Outcome outcome;
+  try {
+    work(outcome);
+  } catch (const FloatingPointFailure& failure) {
+    outcome.failure = failure.kind();
+  }
+  return outcome;
+}
+
+// The failure the pending flags show, cleared as the core clears them.
+void CheckFlags(Outcome& outcome) {
+  try {
+    fpu::Checked(FromEncoding(outcome.value));
+  } catch (const FloatingPointFailure& failure) {
+    outcome.failure = failure.kind();
+  }
+}
+
+Outcome Operate(Operation operation, Encoding80 a, Encoding80 b) {
+  fpu::Scope scope;
+  Extended x = FromEncoding(a), y = FromEncoding(b);
+  fpu::Begin(x, y);
+  Outcome outcome;
+  switch (operation) {
+    case Operation::Add: outcome.value = EncodingOf(x + y); break;
+    case Operation::Subtract: outcome.value = EncodingOf(x - y); break;
+    case Operation::Multiply: outcome.value = EncodingOf(x * y); break;
+    case Operation::Divide: outcome.value = EncodingOf(x / y); break;
+    case Operation::Sqrt: outcome.value = EncodingOf(Sqrt(x)); break;
+    case Operation::Negate: outcome.value = EncodingOf(-x); break;
+    case Operation::Equal: outcome.truth = x == y; break;
+    case Operation::NotEqual: outcome.truth = x != y; break;
+    case Operation::Less: outcome.truth = x < y; break;
+    case Operation::LessOrEqual: outcome.truth = x <= y; break;
+    case Operation::Greater: outcome.truth = x > y; break;
+    case Operation::GreaterOrEqual: outcome.truth = x >= y; break;
+    case Operation::RoundToInt64: outcome.integer = RoundToInt64(x); break;
+    case Operation::FromInt64:
+      outcome.value = EncodingOf(Extended(static_cast<std::int64_t>(a.significand)));
+      break;
+  }
+  CheckFlags(outcome);
+  return outcome;
+}
+
+// Records what a calculator writes and shows.
+struct Recorder {
+  Outcome& outcome;
+  TextFunction Writer() {
+    return [this](const std::string& text) { outcome.texts.push_back(text); };
+  }
+  MessageFunction Messages() {
+    return [this](const std::string& text) { outcome.messages.push_back(text); };
+  }
+};
+
+Outcome ParseDecimalProbe(std::string_view text) {
+  return Run([&](Outcome& outcome) {
+    const ParsedDecimal parsed = ParseDecimal(text);
+    outcome.position = parsed.position;
+    if (parsed.position == 0) outcome.value = EncodingOf(parsed.value);
+  });
+}
+
+Outcome FormatFixedProbe(Encoding80 value, int decimals) {
+  return Run([&](Outcome& outcome) {
+    outcome.texts.push_back(FormatFixed(FromEncoding(value), decimals));
+  });
+}
+
+Outcome ScalePow10Probe(Encoding80 value, int k) {
+  return Run(
+      [&](Outcome& outcome) { outcome.value = EncodingOf(ScalePow10(FromEncoding(value), k)); });
+}
+
+Outcome ReadQuantityProbe(std::string_view text) {
+  return Run([&](Outcome& outcome) {
+    outcome.value = EncodingOf(ReadQuantity(text, Recorder{outcome}.Messages()));
+  });
+}
+
+Outcome CalculateFrequencyProbe(std::string_view inductance, std::string_view capacitance, int unit,
+                                Encoding80 last) {
+  return Run([&](Outcome& outcome) {
+    Extended stored = FromEncoding(last);
+    Recorder recorder{outcome};
+    // The stored result is recorded even when the calculation fails.
+    struct Store {
+      Outcome& outcome;
+      Extended& stored;
+      ~Store() { outcome.value = EncodingOf(stored); }
+    } store{outcome, stored};
+    CalculateFrequency(inductance, capacitance, unit, stored, recorder.Writer(),
+                       recorder.Messages());
+  });
+}
+
+Outcome CalculateInductanceProbe(std::string_view turns, std::string_view diameter,
+                                 std::string_view length, int unit, Encoding80 last) {
+  return Run([&](Outcome& outcome) {
+    Extended stored = FromEncoding(last);
+    Recorder recorder{outcome};
+    struct Store {
+      Outcome& outcome;
+      Extended& stored;
+      ~Store() { outcome.value = EncodingOf(stored); }
+    } store{outcome, stored};
+    CalculateInductance(turns, diameter, length, unit, stored, recorder.Writer(),
+                        recorder.Messages());
+  });
+}
+
+Outcome ShowFrequencyProbe(Encoding80 last, int unit) {
+  return Run([&](Outcome& outcome) {
+    ShowFrequency(FromEncoding(last), unit, Recorder{outcome}.Writer());
+  });
+}
+
+Outcome ShowInductanceProbe(Encoding80 last, int unit) {
+  return Run([&](Outcome& outcome) {
+    ShowInductance(FromEncoding(last), unit, Recorder{outcome}.Writer());
+  });
+}
+
+}  // namespace
+
+extern const Backend TAVELIN_PROBE = {
+    TAVELIN_BACKEND_NAME,    Operate,
+    ParseDecimalProbe,       FormatFixedProbe,
+    ScalePow10Probe,         ReadQuantityProbe,
+    CalculateFrequencyProbe, CalculateInductanceProbe,
+    ShowFrequencyProbe,      ShowInductanceProbe,
+};
+
+}  // namespace tavelin::probe

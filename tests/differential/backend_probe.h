@@ -1,0 +1,84 @@
+// One backend of Extended seen through plain data, so that a test can run
+// the same work through both backends, linked into one program, and compare
+// what each gives: result bits, the failure raised, the texts and messages.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/floating_point.h"
+
+namespace tavelin::probe {
+
+enum class Operation {
+  Add,
+  Subtract,
+  Multiply,
+  Divide,
+  Sqrt,
+  Negate,
+  Equal,
+  NotEqual,
+  Less,
+  LessOrEqual,
+  Greater,
+  GreaterOrEqual,
+  RoundToInt64,
+  FromInt64,
+};
+inline constexpr int OperationCount = 14;
+
+struct Outcome {
+  Encoding80 value{0, 0};  // the result, or the stored result of a calculator
+  std::int64_t integer = 0;
+  bool truth = false;
+  int position = 0;
+  std::vector<std::string> texts;  // written results, or the text of FormatFixed
+  std::vector<std::string> messages;
+  std::optional<FloatingPointFailureKind> failure;
+
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+inline std::string Describe(const Outcome& outcome) {
+  char text[160];
+  std::snprintf(
+      text, sizeof text, "value %04x:%016llx integer %lld truth %d position %d failure %d",
+      outcome.value.signAndExponent, static_cast<unsigned long long>(outcome.value.significand),
+      static_cast<long long>(outcome.integer), outcome.truth, outcome.position,
+      outcome.failure ? static_cast<int>(*outcome.failure) : -1);
+  std::string description = text;
+  for (const std::string& written : outcome.texts) description += " text '" + written + "'";
+  for (const std::string& message : outcome.messages) description += " message '" + message + "'";
+  return description;
+}
+
+// For GoogleTest's messages.
+inline void PrintTo(const Outcome& outcome, std::ostream* stream) { *stream << Describe(outcome); }
+
+struct Backend {
+  const char* name;
+  // A bare operation on a and b (b unused by the unary ones; FromInt64 takes
+  // a.significand as the integer), then the failure its flags show.
+  Outcome (*operate)(Operation operation, Encoding80 a, Encoding80 b);
+  Outcome (*parseDecimal)(std::string_view text);
+  Outcome (*formatFixed)(Encoding80 value, int decimals);
+  Outcome (*scalePow10)(Encoding80 value, int k);
+  Outcome (*readQuantity)(std::string_view text);
+  Outcome (*calculateFrequency)(std::string_view inductance, std::string_view capacitance, int unit,
+                                Encoding80 last);
+  Outcome (*calculateInductance)(std::string_view turns, std::string_view diameter,
+                                 std::string_view length, int unit, Encoding80 last);
+  Outcome (*showFrequency)(Encoding80 last, int unit);
+  Outcome (*showInductance)(Encoding80 last, int unit);
+};
+
+extern const Backend X87Backend;
+extern const Backend MpfrBackend;
+
+}  // namespace tavelin::probe

@@ -1,0 +1,94 @@
+// Both backends, linked into this one program, must agree bit for bit: on
+// every operation over a set of edge encodings, then on seeded random work
+// from the arithmetic up to both calculators.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/differential/backend_probe.h"
+#include "tests/differential/cases.h"
+
+namespace tavelin::probe {
+namespace {
+
+const std::vector<Encoding80> EdgeEncodings = {
+    {0x0000, 0},                   // +0
+    {0x8000, 0},                   // -0
+    {0x0000, 1},                   // the smallest denormal
+    {0x0000, 0x7FFFFFFFFFFFFFFF},  // the largest denormal
+    {0x8000, 0x4000000000000000},  // a negative denormal
+    {0x0000, 0x8000000000000000},  // a pseudo-denormal
+    {0x0001, 0x8000000000000000},  // the smallest normal
+    {0x3FFF, 0x8000000000000000},  // 1
+    {0xBFFF, 0x8000000000000000},  // -1
+    {0x3FFF, 0x8000000000000001},  // 1 + ulp
+    {0x3FFE, 0xFFFFFFFFFFFFFFFF},  // 1 - ulp/2
+    {0x4000, 0xC000000000000000},  // 3
+    {0x403E, 0xFFFFFFFFFFFFFFFF},  // 2^64 - 1
+    {0x403D, 0xFFFFFFFFFFFFFFFF},  // just below 2^63
+    {0x403E, 0x8000000000000000},  // 2^63
+    {0xC03E, 0x8000000000000000},  // -2^63
+    {0x7FFE, 0xFFFFFFFFFFFFFFFF},  // the largest finite value
+    {0xFFFE, 0xFFFFFFFFFFFFFFFF},
+    {0x7FFF, 0x8000000000000000},  // +infinity
+    {0xFFFF, 0x8000000000000000},  // -infinity
+    {0x7FFF, 0xC000000000000000},  // a quiet NaN
+    {0xFFFF, 0xC000000000000000},  // the default NaN
+    {0x7FFF, 0xC000000000000001},
+    {0x7FFF, 0x8000000000000001},  // a signalling NaN
+    {0xFFFF, 0xA000000000000000},
+    {0x7FFF, 0x0000000000000000},  // a pseudo-infinity
+    {0x7FFF, 0x4000000000000000},  // a pseudo-NaN
+    {0x3FFF, 0x4000000000000000},  // an unnormal
+    {0x4000, 0x0000000000000000},  // an unnormal zero
+    {0x3FFE, 0x8000000000000000},  // 0.5
+    {0x3FBF, 0x8000000000000000},  // 2^-64: 1 + this is a tie
+};
+
+TEST(Differential, EveryOperationOnEdgeEncodings) {
+  for (int operation = 0; operation < OperationCount; ++operation)
+    for (const Encoding80& a : EdgeEncodings)
+      for (const Encoding80& b : EdgeEncodings) {
+        const auto op = static_cast<Operation>(operation);
+        ASSERT_EQ(X87Backend.operate(op, a, b), MpfrBackend.operate(op, a, b))
+            << "operation " << operation << " on " << std::hex << a.signAndExponent << ":"
+            << a.significand << ", " << b.signAndExponent << ":" << b.significand;
+      }
+}
+
+TEST(Differential, EdgeEncodingsThroughTheCore) {
+  for (const Encoding80& value : EdgeEncodings) {
+    for (const int decimals : {0, 3, 12, 216}) {
+      ASSERT_EQ(X87Backend.formatFixed(value, decimals), MpfrBackend.formatFixed(value, decimals));
+    }
+    for (const int k : {-5120, -4951, -1, 0, 1, 17, 4932, 5119, 5120}) {
+      ASSERT_EQ(X87Backend.scalePow10(value, k), MpfrBackend.scalePow10(value, k));
+    }
+    for (int unit = -1; unit <= 6; ++unit) {
+      ASSERT_EQ(X87Backend.showFrequency(value, unit), MpfrBackend.showFrequency(value, unit));
+      ASSERT_EQ(X87Backend.showInductance(value, unit), MpfrBackend.showInductance(value, unit));
+    }
+  }
+}
+
+// TAVELIN_DIFFERENTIAL_SEED and TAVELIN_DIFFERENTIAL_CASES replay or lengthen a run.
+TEST(Differential, SeededRandomWork) {
+  const char* seedText = std::getenv("TAVELIN_DIFFERENTIAL_SEED");
+  const char* casesText = std::getenv("TAVELIN_DIFFERENTIAL_CASES");
+  const std::uint64_t seed = seedText ? std::stoull(seedText) : 20261215;
+  const long cases = casesText ? std::stol(casesText) : 100000;
+  std::mt19937_64 generator(seed);
+  const ChoiceSource choose = [&](std::uint64_t bound) {
+    return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(generator);
+  };
+  for (long i = 0; i < cases; ++i) {
+    const std::string difference = RunOneCase(choose);
+    ASSERT_EQ(difference, "") << "case " << i << " of seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tavelin::probe
