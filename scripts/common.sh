@@ -1,16 +1,25 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and
-# build into build/.
+# build trees.
 
-# Debian packages needed to build, test and run Tavelin.
+# Debian packages needed to build, test and run Tavelin. GNU MPFR is the
+# arithmetic where the processor has no x87 unit, and the second backend the
+# tests compare the x87 unit with.
 TAVELIN_PACKAGES=(
   cmake g++ make pkg-config
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
 )
-# Only for the tests: clang with libFuzzer and its sanitizer runtimes, and
-# the tools that check the installed tree and make the Debian package.
-TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+# Only for the tests: clang with libFuzzer and its sanitizer runtimes,
+# valgrind, and the tools that check the installed tree and make the Debian
+# package.
+TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file)
+# Only for the cross builds: arm64 under qemu-user, Windows under wine.
+TAVELIN_CROSS_PACKAGES=(
+  g++-aarch64-linux-gnu qemu-user
+  qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
+  g++-mingw-w64-x86-64 googletest wine wine64
+)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -27,6 +36,10 @@ ensure_packages() {
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
+}
+
+ensure_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$1" || as_root dpkg --add-architecture "$1"
 }
 
 # build_tree DIR [cmake options...]

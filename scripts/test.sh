@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test.
-#   ./scripts/test.sh             optimised and unoptimised suites, fuzz smoke runs
+#   ./scripts/test.sh             x87 and MPFR trees, unoptimised core, fuzz smoke runs,
+#                                 the MPFR tree under valgrind
 #   ./scripts/test.sh --sanitize  the whole suite under address and undefined-behaviour sanitizers
+#   ./scripts/test.sh --cross     arm64 under qemu-user and Windows under wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
-
-if [ "${1:-}" = "--sanitize" ]; then
+case "${1:-}" in
+--sanitize)
+  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
   build_tree build/sanitize -DTAVELIN_SANITIZE=ON -DTAVELIN_BUILD_BENCHMARKS=OFF "$(werror_option)"
   export ASAN_OPTIONS=detect_leaks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build/sanitize --output-on-failure
   exit 0
-fi
+  ;;
+--cross)
+  ensure_architecture arm64
+  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_CROSS_PACKAGES[@]}"
+  build_tree build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+    -DTAVELIN_BUILD_BENCHMARKS=OFF "$(werror_option)"
+  build_tree build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+    -DTAVELIN_BUILD_WINDOW=OFF -DTAVELIN_BUILD_BENCHMARKS=OFF \
+    -DTAVELIN_GTEST_SOURCE_DIR=/usr/src/googletest "$(werror_option)"
+  # The window's session test is shortened under the emulator.
+  TAVELIN_SESSION_STEPS=500 ctest --test-dir build/arm64 --output-on-failure
+  export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  ctest --test-dir build/windows --output-on-failure
+  exit 0
+  ;;
+esac
 
-# The optimised build with everything, then the core once more unoptimised:
-# the floating-point checks must hold at -O0 and at -O2.
+ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
+
+# The optimised build with everything on the x87 unit, then the same on
+# MPFR, then the core once more unoptimised: the floating-point checks must
+# hold at -O0 and at -O2.
 build_tree build "$(werror_option)"
+build_tree build/mpfr -DTAVELIN_EXTENDED=mpfr -DTAVELIN_BUILD_BENCHMARKS=OFF "$(werror_option)"
 build_tree build/unoptimised -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_BUILD_WINDOW=OFF \
   -DTAVELIN_BUILD_BENCHMARKS=OFF "$(werror_option)"
 # The core built by clang with libFuzzer and sanitizers: its tests and a
@@ -27,5 +48,20 @@ CC=clang CXX=clang++ build_tree build/fuzz -DTAVELIN_FUZZ=ON -DTAVELIN_BUILD_WIN
   -DTAVELIN_BUILD_BENCHMARKS=OFF "$(werror_option)"
 
 ctest --test-dir build --output-on-failure
+ctest --test-dir build/mpfr --output-on-failure
 ctest --test-dir build/unoptimised --output-on-failure
 ctest --test-dir build/fuzz --output-on-failure
+
+# valgrind cannot run x87 code exactly, but MPFR's integer arithmetic it can:
+# the core and window suites of the MPFR tree under memcheck.
+memcheck() {
+  valgrind --quiet --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect \
+    "$@"
+}
+memcheck build/mpfr/tests/core_tests --gtest_brief=1
+memcheck build/mpfr/tests/constants_tests --gtest_brief=1
+export QT_QPA_PLATFORM=offscreen
+memcheck build/mpfr/tests/ui/window_tests -silent
+TAVELIN_SESSION_STEPS=300 memcheck build/mpfr/tests/ui/session_tests -silent
+QT_SCALE_FACTOR=2 memcheck build/mpfr/tests/ui/scaled_window_tests -silent
+echo "valgrind memcheck: no errors in the MPFR tree"

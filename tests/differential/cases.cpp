@@ -1,6 +1,7 @@
 #include "tests/differential/cases.h"
 
 #include <array>
+#include <climits>
 #include <string_view>
 
 #include "tests/differential/backend_probe.h"
@@ -52,7 +53,7 @@ int ChooseScale(const ChoiceSource& choose) {
   const int near = ChooseFrom(choose, std::array<int, 8>{0, 17, 512, 4932, 4951, 5120, 31, 4096});
   const int offset = static_cast<int>(choose(5)) - 2;
   const int scale = choose(8) == 0 ? static_cast<int>(ChooseBits(choose)) : near + offset;
-  return choose(2) ? -scale : scale;
+  return choose(2) && scale != INT_MIN ? -scale : scale;
 }
 
 std::string Digits(const ChoiceSource& choose, std::size_t count) {
