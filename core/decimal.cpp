@@ -124,15 +124,32 @@ ParsedDecimal ParseDecimal(std::string_view text) {
   if (i < length && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == length) return failAt(i);
 
+  // Each digit makes v = v × 10 + digit, both steps rounded. While v stays
+  // below 10^18 no step rounds, so the first 18 digits are gathered in an
+  // integer: the same value, without two roundings per digit.
+  std::int64_t leading = 0;
+  int leadingDigits = 0;
   Extended v = 0;
-  fpu::Begin(v);
+  const auto append = [&](char c) {
+    if (leadingDigits == 18) {
+      v = v * 10 + (c - '0');
+      return;
+    }
+    leading = leading * 10 + (c - '0');
+    if (++leadingDigits == 18) {
+      v = leading;
+      fpu::Begin(v);
+    }
+  };
   std::int64_t fractionDigits = 0;
-  for (; i < length && IsDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
+  for (; i < length && IsDigit(text[i]); ++i) append(text[i]);
   if (i < length && text[i] == '.') {
-    for (++i; i < length && IsDigit(text[i]); ++i, ++fractionDigits) v = v * 10 + (text[i] - '0');
+    for (++i; i < length && IsDigit(text[i]); ++i, ++fractionDigits) append(text[i]);
   }
-  // Too many digits overflow here, before anything after them is looked at.
-  v = fpu::Checked(v);
+  if (leadingDigits < 18)
+    v = leading;
+  else  // too many digits overflow here, before anything after them is looked at
+    v = fpu::Checked(v);
 
   std::int64_t exponent = 0;
   if (i < length) {
@@ -148,8 +165,12 @@ ParsedDecimal ParseDecimal(std::string_view text) {
     exponent = SaturateToInt32(negativeExponent ? -exponent : exponent);
   }
   const std::int32_t k = SaturateToInt32(exponent - SaturateToInt32(fractionDigits));
-  const Extended value = fpu::Checked(Scale(v, k));
-  return {negative ? -value : value, 0};
+  // Only the scaling is left that can fail; with k = 0 there is none.
+  if (k != 0) {
+    fpu::Begin(v);
+    v = fpu::Checked(Scale(v, k));
+  }
+  return {negative ? -v : v, 0};
 }
 
 std::string FormatFixed(Extended value, int decimals) {

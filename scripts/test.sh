@@ -25,8 +25,7 @@ case "${1:-}" in
   build_tree build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
     -DTAVELIN_BUILD_WINDOW=OFF -DTAVELIN_BUILD_BENCHMARKS=OFF \
     -DTAVELIN_GTEST_SOURCE_DIR=/usr/src/googletest "$(werror_option)"
-  # The window's session test is shortened under the emulator.
-  TAVELIN_SESSION_STEPS=500 ctest --test-dir build/arm64 --output-on-failure
+  ctest --test-dir build/arm64 --output-on-failure
   export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   ctest --test-dir build/windows --output-on-failure
   exit 0
