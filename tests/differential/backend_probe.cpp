@@ -60,10 +60,10 @@ Outcome Operate(Operation operation, Encoding80 a, Encoding80 b) {
 struct Recorder {
   Outcome& outcome;
   TextFunction Writer() {
-    return [this](const std::string& text) { outcome.texts.push_back(text); };
+    return [&texts = outcome.texts](const std::string& text) { texts.push_back(text); };
   }
   MessageFunction Messages() {
-    return [this](const std::string& text) { outcome.messages.push_back(text); };
+    return [&messages = outcome.messages](const std::string& text) { messages.push_back(text); };
   }
 };
 
@@ -92,17 +92,19 @@ Outcome ReadQuantityProbe(std::string_view text) {
   });
 }
 
+// Runs a calculator on a stored result made from `last`; the stored result
+// is recorded afterwards, also when the calculation failed.
+template <typename Calculate>
+Outcome RunCalculator(Encoding80 last, Calculate calculate) {
+  Extended stored = FromEncoding(last);
+  Outcome outcome = Run([&](Outcome& running) { calculate(stored, Recorder{running}); });
+  outcome.value = EncodingOf(stored);
+  return outcome;
+}
+
 Outcome CalculateFrequencyProbe(std::string_view inductance, std::string_view capacitance, int unit,
                                 Encoding80 last) {
-  return Run([&](Outcome& outcome) {
-    Extended stored = FromEncoding(last);
-    Recorder recorder{outcome};
-    // The stored result is recorded even when the calculation fails.
-    struct Store {
-      Outcome& outcome;
-      Extended& stored;
-      ~Store() { outcome.value = EncodingOf(stored); }
-    } store{outcome, stored};
+  return RunCalculator(last, [&](Extended& stored, Recorder recorder) {
     CalculateFrequency(inductance, capacitance, unit, stored, recorder.Writer(),
                        recorder.Messages());
   });
@@ -110,14 +112,7 @@ Outcome CalculateFrequencyProbe(std::string_view inductance, std::string_view ca
 
 Outcome CalculateInductanceProbe(std::string_view turns, std::string_view diameter,
                                  std::string_view length, int unit, Encoding80 last) {
-  return Run([&](Outcome& outcome) {
-    Extended stored = FromEncoding(last);
-    Recorder recorder{outcome};
-    struct Store {
-      Outcome& outcome;
-      Extended& stored;
-      ~Store() { outcome.value = EncodingOf(stored); }
-    } store{outcome, stored};
+  return RunCalculator(last, [&](Extended& stored, Recorder recorder) {
     CalculateInductance(turns, diameter, length, unit, stored, recorder.Writer(),
                         recorder.Messages());
   });
