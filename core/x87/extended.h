@@ -69,18 +69,18 @@ class Extended {
     result.value_ = value;
     return result;
   }
-  // Unordered operands compare as neither above nor equal.
+  // Unordered operands set the carry flag: neither above nor equal.
   static bool Above(Extended a, Extended b) {
     bool above;
     __asm__ __volatile__("fcomi %%st(1), %%st" : "=@cca"(above) : "t"(a.value_), "u"(b.value_));
     return above;
   }
   static bool AboveOrEqual(Extended a, Extended b) {
-    bool aboveOrEqual, ordered;
+    bool aboveOrEqual;
     __asm__ __volatile__("fcomi %%st(1), %%st"
-                         : "=@ccae"(aboveOrEqual), "=@ccnp"(ordered)
+                         : "=@ccae"(aboveOrEqual)
                          : "t"(a.value_), "u"(b.value_));
-    return aboveOrEqual && ordered;
+    return aboveOrEqual;
   }
 
   long double value_ = 0;
