@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseDecimal against strtold and FormatFixed against snprintf("%.12Lf"),
 // on the same short inputs a user types and the calculators write, and one
 // whole CALC of the resonance section.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window (controls, artwork, start-up state, first
 // show) against a bare Qt window with a few controls, in the same process.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two calculators of the window, written against what the window holds:
 // field texts, the selected unit index, the stored last result and a
 // message function. Each writes its result text through `setResult`.

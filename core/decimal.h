@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal text to extended values and back. Texts are byte strings, the
 // decimal point is always ".", positions count from 1, and nothing depends on
 // the locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value type of every calculation and its floating-point environment.
 //
 // `Extended` is the 80-bit x87 extended format: 64-bit significand with an

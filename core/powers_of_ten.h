@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The powers of ten that ScalePow10 multiplies by, each the extended value
 // nearest to the exact power, given by its encoding so that it does not
 // depend on how a compiler reads decimal literals.

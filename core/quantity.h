@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a physical quantity from the text of an input field.
 #pragma once
 

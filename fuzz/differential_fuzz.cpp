@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both backends on the same work, chosen by the fuzzer's data: any
 // difference in result bits, failure, texts or messages stops the run.
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any 80-bit pattern (NaNs, infinities, denormals and the invalid encodings
 // included) with any number of decimals: FormatFixed writes a text of the
 // fixed or the exponent form, or, for an invalid encoding only, fails with an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text: ParseDecimal either reads it, names a position inside the text
 // (1 to length + 1), or fails with an overflow and leaves the flags clean.
 #include <cstdint>

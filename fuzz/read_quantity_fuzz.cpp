@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any field text: ReadQuantity gives a value without a message, or 0 with
 // exactly one message naming a position inside the text, or an overflow
 // without a message that leaves the flags clean.

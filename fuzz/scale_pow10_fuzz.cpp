@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any finite non-negative value and any scale: ScalePow10 gives a value that
 // is not NaN, infinity from 5120 on and zero from -5120 down, or overflows
 // (only for a positive scale) and leaves the flags clean.

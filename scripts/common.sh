@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: install what is missing, then configure and
 # build trees.
 
@@ -11,9 +12,9 @@ TAVELIN_PACKAGES=(
   fonts-dejavu-core fonts-liberation2
 )
 # Only for the tests: clang with libFuzzer and its sanitizer runtimes,
-# valgrind, and the tools that check the installed tree and make the Debian
+# valgrind, and the tools that check the installed tree and make and check the Debian
 # package.
-TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file)
+TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian)
 # Only for the cross builds: arm64 under qemu-user, Windows under wine.
 TAVELIN_CROSS_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test.
 #   ./scripts/test.sh             x87 and MPFR trees, unoptimised core, fuzz smoke runs,
 #                                 the MPFR tree under valgrind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and tooltips say about the window's controls.
 #pragma once
 

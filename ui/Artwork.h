@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture under the window's controls and the program's icon, painted
 // in code.
 #pragma once

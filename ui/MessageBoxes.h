@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application title and the two kinds of modal box the program shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the coil section at the top, the resonance section at the
 // bottom, both over the artwork. Layout and wiring live here; what the
 // sections compute lives in the core.

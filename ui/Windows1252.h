@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field texts travel to the core as Windows-1252 bytes, one byte per
 // character, so that positions in messages count what the user sees.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for arm64 with Debian's cross compiler and the arm64 packages of
 # a multiarch system (dpkg --add-architecture arm64). The tests run under
 # qemu-user with the arm64 C library of that system: with the cross

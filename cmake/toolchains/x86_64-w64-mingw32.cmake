@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build of the core and its tests for 64-bit Windows with Debian's
 # MinGW-w64 compiler; the tests run under wine. Its long double is the x87
 # format, so the x87 backend is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MPFR computes the finite and infinite cases; the NaN rules and the invalid
 // encodings, which MPFR does not know, are handled here first. Numbers live
 // on the stack (MPFR's custom interface), so no operation allocates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended emulated with GNU MPFR: the value is kept as its 80-bit encoding,
 // and each operation rounds once to 64 bits in the x87 exponent range (with
 // denormals), as the x87 unit does with every exception masked. NaNs, their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/floating_point.h"
 
 namespace tavelin::inline x87::fpu {

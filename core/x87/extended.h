@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended on the x87 unit: a long double in the x87 format, computed by the
 // processor in the calculation control word that fpu::Scope loads. Failures
 // are found by reading the x87 sticky flags right after the operations that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every constant of the core against the exact decimal value it stands for:
 // each must be the extended value nearest to it, rounded here with exact
 // rational arithmetic.

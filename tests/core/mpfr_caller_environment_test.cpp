@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever exponent range the caller's MPFR has, the core computes in the
 // x87 one and hands the caller's back, also after a failure.
 #include <gtest/gtest.h>

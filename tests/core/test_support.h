@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the core tests: extended values written and compared as
 // their 80-bit encodings, which mean the same on every backend, and a
 // message recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever x87 precision and rounding, and SSE rounding, the caller left, the
 // core computes with its own and hands the caller's back, also after a
 // failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled once per backend; TAVELIN_PROBE names the Backend it defines.
 #include "tests/differential/backend_probe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One backend of Extended seen through plain data, so that a test can run
 // the same work through both backends, linked into one program, and compare
 // what each gives: result bits, the failure raised, the texts and messages.

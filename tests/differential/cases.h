@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work for both backends, drawn from any source of choices (a seeded random
 // generator in the test, the fuzzer's data in the fuzz target), aimed at the
 // hard places: special and invalid encodings, denormals, halfway cases, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both backends, linked into this one program, must agree bit for bit: on
 // every operation over a set of edge encodings, then on seeded random work
 // from the arithmetic up to both calculators.

@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop needs,
-# then makes the Debian package and checks its dependency line.
-#   cmake -DBUILD_DIR=... -DSCRATCH=... -P check_install.cmake
+# then makes the Debian package and checks its dependency line and, where
+# LINTIAN names the program, that lintian finds no error and no warning.
+#   cmake -DBUILD_DIR=... -DSCRATCH=... [-DLINTIAN=...] -P check_install.cmake
 file(REMOVE_RECURSE ${SCRATCH})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}/usr
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -15,7 +17,10 @@ foreach(path
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg
     share/icons/hicolor/48x48/apps/${id}.png
-    share/icons/hicolor/128x128/apps/${id}.png)
+    share/icons/hicolor/128x128/apps/${id}.png
+    share/man/man1/Tavelin.1.gz
+    share/doc/tavelin/copyright
+    share/doc/tavelin/changelog.gz)
   if(NOT EXISTS ${SCRATCH}/usr/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -62,3 +67,12 @@ foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts
     message(FATAL_ERROR "the package does not depend on ${dependency}")
   endif()
 endforeach()
+
+if(LINTIAN)
+  execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 --display-info --pedantic ${packages}
+                  OUTPUT_VARIABLE report ERROR_VARIABLE errors)
+  message(STATUS "lintian:\n${report}")
+  if(report MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian reports errors or warnings on the package")
+  endif()
+endif()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen scaled to 200 % (run with QT_SCALE_FACTOR=2): same
 // logical layout, artwork painted at twice the pixels instead of stretched.
 #include <QTest>

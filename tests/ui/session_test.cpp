@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long, seeded session of random user steps on one window: typing any
 // kind of text into every field and both selectors, clicking both CALC
 // buttons, picking units and pressing keys, with every box closed as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests do as a user: open the window, type into a field,
 // read and close the modal boxes that an action opens.
 #pragma once

@@ -1,0 +1,57 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line of the program: --help and --version answer without a
+# display, an unknown option fails with status 2, and Qt's own options still
+# reach Qt.
+#   cmake -DPROGRAM=... [-DEMULATOR=...] -P check_command_line.cmake
+
+# Without any display: a window system touched here would end the program.
+function(run_without_display)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          QT_QPA_PLATFORM=xcb ${EMULATOR} ${PROGRAM} ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  set(status "${status}" PARENT_SCOPE)
+  set(output "${output}" PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+function(fail what)
+  message(FATAL_ERROR "${what}\nstatus: ${status}\noutput: ${output}\nerrors: ${errors}")
+endfunction()
+
+set(version "Tavelin 1.0.0\n")
+
+foreach(option --version -v)
+  run_without_display(${option})
+  if(NOT (status EQUAL 0 AND output STREQUAL version))
+    fail("${option}")
+  endif()
+endforeach()
+
+foreach(option --help -h)
+  run_without_display(${option})
+  if(NOT (status EQUAL 0 AND output MATCHES "^Aufruf: Tavelin"))
+    fail("${option}")
+  endif()
+endforeach()
+
+foreach(option --unbekannt -x=1)
+  run_without_display(${option})
+  if(NOT (status EQUAL 2 AND errors MATCHES "unbekannte Option" AND errors MATCHES "Aufruf: Tavelin"
+          AND output STREQUAL ""))
+    fail("${option}")
+  endif()
+endforeach()
+
+# Qt's options are let through, values and all.
+run_without_display(-platform offscreen -style Fusion --version)
+if(NOT (status EQUAL 0 AND output STREQUAL version))
+  fail("Qt's options with --version")
+endif()
+
+# Any other start opens the window, which runs until it is stopped.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${EMULATOR} ${PROGRAM} -platform offscreen
+                        -style Fusion
+                TIMEOUT 5 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status MATCHES "timeout")
+  fail("-platform offscreen did not open the window")
+endif()
