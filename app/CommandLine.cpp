@@ -67,8 +67,8 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   QCommandLineParser parser;
   // Qt's options are single-dash words: -platform, not -p -l -a ...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({"h", "help"}, "zeigt diese Hilfe an");
-  const QCommandLineOption version({"v", "version"}, "zeigt die Version an");
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringList{"v", "version"});
   parser.addOption(help);
   parser.addOption(version);
   for (const QString& name : QtOptionsWithValue) {

@@ -145,7 +145,6 @@ class Number {
 using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 Extended Binary(Extended a, Extended b, BinaryOperation operation) {
-  fpu::Scope scope;
   const Encoding80 x = EncodingOf(a), y = EncodingOf(b);
   const Kind xKind = KindOf(x), yKind = KindOf(y);
   if (xKind == Kind::Unsupported || yKind == Kind::Unsupported) {
@@ -163,7 +162,6 @@ using Predicate = int (*)(mpfr_srcptr, mpfr_srcptr);
 // Unordered operands satisfy no predicate. Signalling NaNs and invalid
 // encodings are invalid in every comparison, quiet NaNs in the signalling ones.
 bool Compare(Extended a, Extended b, Predicate predicate, bool signalling) {
-  fpu::Scope scope;
   const Encoding80 x = EncodingOf(a), y = EncodingOf(b);
   const Kind xKind = KindOf(x), yKind = KindOf(y);
   const auto isSignalling = [](Kind kind) {
@@ -195,7 +193,6 @@ bool operator<=(Extended a, Extended b) { return Compare(a, b, mpfr_lessequal_p,
 bool operator>=(Extended a, Extended b) { return Compare(a, b, mpfr_greaterequal_p, true); }
 
 Extended Sqrt(Extended a) {
-  fpu::Scope scope;
   const Encoding80 x = EncodingOf(a);
   const Kind kind = KindOf(x);
   if (kind == Kind::Unsupported) {
@@ -208,7 +205,6 @@ Extended Sqrt(Extended a) {
 }
 
 std::int64_t RoundToInt64(Extended a) {
-  fpu::Scope scope;
   const Encoding80 x = EncodingOf(a);
   const Kind kind = KindOf(x);
   if (kind == Kind::Zero) return 0;

@@ -46,14 +46,20 @@ struct Outcome {
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
+// An encoding as "3fff:8000000000000000".
+inline std::string Hex(Encoding80 encoding) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04x:%016llx", encoding.signAndExponent,
+                static_cast<unsigned long long>(encoding.significand));
+  return text;
+}
+
 inline std::string Describe(const Outcome& outcome) {
-  char text[160];
-  std::snprintf(
-      text, sizeof text, "value %04x:%016llx integer %lld truth %d position %d failure %d",
-      outcome.value.signAndExponent, static_cast<unsigned long long>(outcome.value.significand),
-      static_cast<long long>(outcome.integer), outcome.truth, outcome.position,
-      outcome.failure ? static_cast<int>(*outcome.failure) : -1);
-  std::string description = text;
+  char text[128];
+  std::snprintf(text, sizeof text, " integer %lld truth %d position %d failure %d",
+                static_cast<long long>(outcome.integer), outcome.truth, outcome.position,
+                outcome.failure ? static_cast<int>(*outcome.failure) : -1);
+  std::string description = "value " + Hex(outcome.value) + text;
   for (const std::string& written : outcome.texts) description += " text '" + written + "'";
   for (const std::string& message : outcome.messages) description += " message '" + message + "'";
   return description;

@@ -70,13 +70,6 @@ std::string Difference(const std::string& work, const Outcome& x87, const Outcom
   return work + "\n  x87:  " + Describe(x87) + "\n  mpfr: " + Describe(mpfr);
 }
 
-std::string Hex(Encoding80 encoding) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04x:%016llx", encoding.signAndExponent,
-                static_cast<unsigned long long>(encoding.significand));
-  return text;
-}
-
 }  // namespace
 
 Encoding80 ChooseEncoding(const ChoiceSource& choose) {
@@ -174,7 +167,7 @@ std::string RunOneCase(const ChoiceSource& choose) {
       const int unit = ChooseUnit(choose);
       const Encoding80 last = ChooseEncoding(choose);
       return Difference("CalculateFrequency('" + inductance + "', '" + capacitance + "', " +
-                            std::to_string(unit) + ") then ShowFrequency(" + Hex(last) + ")",
+                            std::to_string(unit) + ") on " + Hex(last),
                         x87.calculateFrequency(inductance, capacitance, unit, last),
                         mpfr.calculateFrequency(inductance, capacitance, unit, last)) +
              Difference("ShowFrequency(" + Hex(last) + ", " + std::to_string(unit) + ")",
@@ -187,7 +180,7 @@ std::string RunOneCase(const ChoiceSource& choose) {
       const int unit = ChooseUnit(choose);
       const Encoding80 last = ChooseEncoding(choose);
       return Difference("CalculateInductance('" + turns + "', '" + diameter + "', '" + length +
-                            "', " + std::to_string(unit) + ")",
+                            "', " + std::to_string(unit) + ") on " + Hex(last),
                         x87.calculateInductance(turns, diameter, length, unit, last),
                         mpfr.calculateInductance(turns, diameter, length, unit, last)) +
              Difference("ShowInductance(" + Hex(last) + ", " + std::to_string(unit) + ")",

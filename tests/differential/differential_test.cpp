@@ -55,8 +55,7 @@ TEST(Differential, EveryOperationOnEdgeEncodings) {
       for (const Encoding80& b : EdgeEncodings) {
         const auto op = static_cast<Operation>(operation);
         ASSERT_EQ(X87Backend.operate(op, a, b), MpfrBackend.operate(op, a, b))
-            << "operation " << operation << " on " << std::hex << a.signAndExponent << ":"
-            << a.significand << ", " << b.signAndExponent << ":" << b.significand;
+            << "operation " << operation << " on " << Hex(a) << ", " << Hex(b);
       }
 }
 
