@@ -65,6 +65,14 @@ inline std::string Describe(const Outcome& outcome) {
   return description;
 }
 
+// "" when the outcomes agree, otherwise the work and what each gave.
+inline std::string Difference(const std::string& work, const char* first, const Outcome& ofFirst,
+                              const char* second, const Outcome& ofSecond) {
+  if (ofFirst == ofSecond) return "";
+  return work + "\n  " + first + ": " + Describe(ofFirst) + "\n  " + second + ": " +
+         Describe(ofSecond);
+}
+
 // For GoogleTest's messages.
 inline void PrintTo(const Outcome& outcome, std::ostream* stream) { *stream << Describe(outcome); }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -76,17 +75,12 @@ TEST(Differential, EdgeEncodingsThroughTheCore) {
 
 // TAVELIN_DIFFERENTIAL_SEED and TAVELIN_DIFFERENTIAL_CASES replay or lengthen a run.
 TEST(Differential, SeededRandomWork) {
-  const char* seedText = std::getenv("TAVELIN_DIFFERENTIAL_SEED");
+  SeededChoices choices("TAVELIN_DIFFERENTIAL_SEED", 20261215);
   const char* casesText = std::getenv("TAVELIN_DIFFERENTIAL_CASES");
-  const std::uint64_t seed = seedText ? std::stoull(seedText) : 20261215;
   const long cases = casesText ? std::stol(casesText) : 100000;
-  std::mt19937_64 generator(seed);
-  const ChoiceSource choose = [&](std::uint64_t bound) {
-    return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(generator);
-  };
   for (long i = 0; i < cases; ++i) {
-    const std::string difference = RunOneCase(choose);
-    ASSERT_EQ(difference, "") << "case " << i << " of seed " << seed;
+    const std::string difference = RunOneCase(choices.choose);
+    ASSERT_EQ(difference, "") << "case " << i << " of seed " << choices.seed;
   }
 }
 
