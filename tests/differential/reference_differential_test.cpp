@@ -43,7 +43,7 @@ TEST(AgainstReference, HardValuesThroughFormatScaleAndRescaling) {
 TEST(AgainstReference, SeededRandomWork) {
   SeededChoices choices("TAVELIN_REFERENCE_SEED", 20261215);
   const char* casesText = std::getenv("TAVELIN_REFERENCE_CASES");
-  const long cases = casesText ? std::stol(casesText) : 5000;
+  const long cases = casesText ? std::stol(casesText) : 20000;
   for (long i = 0; i < cases; ++i) {
     const std::string difference = RunReferenceCase(choices.choose);
     ASSERT_EQ(difference, "") << "case " << i << " of seed " << choices.seed;
