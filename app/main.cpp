@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QTimer>
 
 #include "app/CommandLine.h"
 #include "ui/Artwork.h"
@@ -11,10 +12,18 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
 
   QApplication application(argc, argv);
+  // The X11 window class, which the desktop entry's StartupWMClass names, so
+  // that docks match the window to its menu entry whatever the program file
+  // is called; Wayland uses the desktop file name.
+  QApplication::setApplicationName(QStringLiteral("Tavelin"));
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelin.Tavelin"));
   TForm1 window;
   Form1 = &window;
   window.show();
+  // For start-up measurements: end once the window is up and the event loop
+  // has nothing left to do.
+  if (qEnvironmentVariableIsSet("TAVELIN_QUIT_WHEN_IDLE"))
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return QApplication::exec();
 }

@@ -40,6 +40,22 @@ void DescribeControls(TForm1& form) {
   Describe(form.ComboBox1, QStringLiteral("Einheit der Frequenz"),
            QStringLiteral("Einheit, in der die Resonanzfrequenz angezeigt wird"));
 
+  // The artwork shows the drawings and formulas the window is built on; a
+  // screen reader reads them from here.
+  Describe(form.Image2, QStringLiteral("Zeichnungen und Formeln"),
+           QStringLiteral(
+               "Zeichnung einer Zylinderspule mit dem Durchmesser d und der Wicklungslänge l. "
+               "Induktivität der Spule: L = μ0 · n² · A / l, also magnetische Feldkonstante mal "
+               "Windungszahl zum Quadrat mal Querschnittsfläche, geteilt durch die Länge. "
+               "Zahlenwertgleichung: L = 1 nH · n² · (D²/mm²) / (l/mm), also 1 Nanohenry mal "
+               "Windungszahl zum Quadrat mal Durchmesser in Millimetern zum Quadrat, geteilt durch "
+               "die Länge in Millimetern. "
+               "Resonanzfrequenz des Schwingkreises: f = 1 / (2π · √(L · C)), also 1 geteilt durch "
+               "2 Pi mal die Wurzel aus Induktivität mal Kapazität. "
+               "Schaltbild eines Schwingkreises aus der Spule L und dem Kondensator C, daneben eine "
+               "Sinusschwingung. Rechts die Abschnitte „Berechnung der Spuleninduktivität“ und "
+               "„Berechnung der Schwingkreisfrequenz“."));
+
   for (QLineEdit* input : {form.Edit1, form.Edit2, form.Edit4, form.Edit5, form.Edit6})
     input->setToolTip(inputHelp);
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr QSize ArtworkSize(867, 612);
-
 const QColor Surround(0xEF, 0xEF, 0xEF);
 const QColor Sheet(Qt::white);
 const QColor Panel(0xF7, 0xF4, 0xF0);
@@ -363,7 +361,7 @@ QImage PaintArtwork(qreal devicePixelRatio) {
   PaintSineSymbol(painter, sineBox, sineBox);
   PaintPanel(painter);
   painter.end();
-  return image.convertToFormat(QImage::Format_RGB888);
+  return image;
 }
 
 QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }

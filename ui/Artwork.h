@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QImage>
 
-// The 867 × 612 artwork, 24 bits per pixel: the sheet with the coil drawing
+inline constexpr QSize ArtworkSize(867, 612);
+
+// The opaque 867 × 612 artwork: the sheet with the coil drawing
 // and the formulas on its left, the raised panel with the two section
 // headings on its right. Painted at `devicePixelRatio` device pixels per
 // logical pixel, so it stays sharp on scaled screens.

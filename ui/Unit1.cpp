@@ -10,7 +10,7 @@
 
 #include "core/calculators.h"
 #include "ui/Accessibility.h"
-#include "ui/Artwork.h"
+#include "ui/ArtworkPixmap.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Windows1252.h"
 
@@ -174,7 +174,7 @@ void TForm1::CreateControls() {
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(0, 0, 867, 612);
-  PaintArtworkForScreen();
+  ShowArtworkForScreen();
 
   using enum LabelStyle;
   Label1 = MakeLabel(this, "Label1", {290, 392, 81, 20}, QStringLiteral("Induktivität:"), Caption);
@@ -213,19 +213,19 @@ void TForm1::CreateControls() {
     setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]), const_cast<QWidget*>(tabOrder[i]));
 }
 
-// Paints the artwork at the screen's pixel ratio, unless it already is.
-void TForm1::PaintArtworkForScreen() {
+// Shows the artwork at the screen's pixel ratio, unless it already is.
+void TForm1::ShowArtworkForScreen() {
   const qreal ratio = devicePixelRatioF();
   if (Image2->pixmap().isNull() || Image2->pixmap().devicePixelRatio() != ratio)
-    Image2->setPixmap(QPixmap::fromImage(PaintArtwork(ratio)));
+    Image2->setPixmap(ArtworkPixmap(ratio));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The window may open on another screen than the one it was created for,
   // and may move later to a screen with another scale.
-  PaintArtworkForScreen();
-  connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::PaintArtworkForScreen,
+  ShowArtworkForScreen();
+  connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::ShowArtworkForScreen,
           Qt::UniqueConnection);
 }
 

@@ -58,7 +58,7 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
-  void PaintArtworkForScreen();
+  void ShowArtworkForScreen();
   void ConnectHandlers();
   void ShowFrequency();
   void ShowInductance();

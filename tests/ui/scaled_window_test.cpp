@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on a screen scaled to 200 % (run with QT_SCALE_FACTOR=2): same
-// logical layout, artwork painted at twice the pixels instead of stretched.
+// The window on a scaled screen (run with QT_SCALE_FACTOR set): same logical
+// layout, artwork at the device pixel ratio instead of stretched, and pixel
+// for pixel what the painter paints at that ratio.
 #include <QTest>
 
+#include "ui/Artwork.h"
 #include "ui/Unit1.h"
 
 class ScaledWindowTest : public QObject {
@@ -10,24 +12,25 @@ class ScaledWindowTest : public QObject {
 
  private slots:
   void artworkIsPaintedAtTheDevicePixelRatio() {
+    const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     TForm1 form;
     Form1 = &form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.devicePixelRatio(), 2.0);
+    QCOMPARE(form.devicePixelRatio(), ratio);
 
     const QPixmap artwork = form.Image2->pixmap();
-    QCOMPARE(artwork.devicePixelRatio(), 2.0);
-    QCOMPARE(artwork.deviceIndependentSize(), QSizeF(867, 612));
-    QCOMPARE(artwork.size(), QSize(1734, 1224));
+    QCOMPARE(artwork.devicePixelRatio(), ratio);
+    QCOMPARE(artwork.deviceIndependentSize().toSize(), QSize(867, 612));
+    QCOMPARE(artwork.size(), QSize(867, 612) * ratio);
     QCOMPARE(form.size(), QSize(867, 614));
     QCOMPARE(form.Edit1->geometry(), QRect(450, 387, 200, 26));
 
+    const QImage pixels = artwork.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(pixels, PaintArtwork(ratio));
     // The panel colour fills whole device pixels, not a blend of neighbours.
-    const QImage pixels = artwork.toImage();
-    QCOMPARE(pixels.pixelColor(2 * 700, 2 * 300), QColor(0xF7, 0xF4, 0xF0));
-    QCOMPARE(pixels.pixelColor(2 * 261, 2 * 200), QColor(0xE8, 0xE6, 0xCC));
-    QCOMPARE(pixels.pixelColor(2 * 261 + 1, 2 * 200), QColor(0xE8, 0xE6, 0xCC));
+    QCOMPARE(pixels.pixelColor(QPoint(700, 300) * ratio), QColor(0xF7, 0xF4, 0xF0));
+    QCOMPARE(pixels.pixelColor(QPoint(261, 200) * ratio), QColor(0xE8, 0xE6, 0xCC));
     Form1 = nullptr;
   }
 };

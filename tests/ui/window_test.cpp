@@ -10,6 +10,7 @@
 
 #include "tests/ui/window_support.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Artwork.h"
 #include "ui/Unit1.h"
 
 class WindowTest : public QObject {
@@ -57,6 +58,11 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit3->palette().color(QPalette::Base), QColor(0xEE, 0xFD, 0xC1));
     QCOMPARE(form->Edit7->palette().color(QPalette::Base), QColor(0xEE, 0xFD, 0xC1));
     QVERIFY(form->Edit1->maxLength() > 100000);
+  }
+
+  void artworkIsWhatThePainterPaints() {
+    const QImage shown = form->Image2->pixmap().toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), PaintArtwork(1));
   }
 
   void artworkColoursAndPlaces() {
@@ -153,6 +159,11 @@ class WindowTest : public QObject {
     }
     QCOMPARE(names.removeDuplicates(), 0);
     QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Induktivität in Henry"));
+    // The artwork is read out as its formulas.
+    QCOMPARE(form->Image2->accessibleName(), QStringLiteral("Zeichnungen und Formeln"));
+    for (const char* formula : {"L = μ0 · n² · A / l", "L = 1 nH · n² · (D²/mm²) / (l/mm)",
+                                "f = 1 / (2π · √(L · C))"})
+      QVERIFY2(form->Image2->accessibleDescription().contains(QString::fromUtf8(formula)), formula);
     for (QLineEdit* input : {form->Edit1, form->Edit2, form->Edit4, form->Edit5, form->Edit6})
       QVERIFY(input->toolTip().contains(QStringLiteral("4k7")));
 
