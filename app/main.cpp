@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QTimer>
 
 #include "app/CommandLine.h"
+#include "app/QuitAfterFirstPaint.h"
 #include "ui/Artwork.h"
 #include "ui/Unit1.h"
 
@@ -20,10 +20,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelin.Tavelin"));
   TForm1 window;
   Form1 = &window;
+  if (qEnvironmentVariableIsSet("TAVELIN_QUIT_WHEN_IDLE")) new QuitAfterFirstPaint(&window);
   window.show();
-  // For start-up measurements: end once the window is up and the event loop
-  // has nothing left to do.
-  if (qEnvironmentVariableIsSet("TAVELIN_QUIT_WHEN_IDLE"))
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
   return QApplication::exec();
 }

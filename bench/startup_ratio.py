@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the program against a bare Qt window with four controls.
 
-Starts both alternately, each until its window is shown and its event loop
-is idle (the program ends then when TAVELIN_QUIT_WHEN_IDLE is set), and
-prints the median wall time and peak memory of each and their ratios.
+Starts both alternately, each until its window has been shown and painted
+and its event loop is idle (the program ends then when TAVELIN_QUIT_WHEN_IDLE
+is set), and prints the median wall time and peak memory of each and their ratios.
 
     bench/startup_ratio.py build/app/Tavelin build/bench/bare_window [--runs 25]
 """

@@ -12,9 +12,13 @@ TAVELIN_PACKAGES=(
   fonts-dejavu-core fonts-liberation2
 )
 # Only for the tests: clang with libFuzzer and its sanitizer runtimes,
-# valgrind, and the tools that check the installed tree and make and check the Debian
-# package.
-TAVELIN_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian)
+# valgrind, the tools that check the installed tree and make and check the
+# Debian package, and a real X desktop with the accessibility bus for the
+# live test.
+TAVELIN_TEST_PACKAGES=(
+  clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian
+  xvfb openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
+)
 # Only for the cross builds: arm64 under qemu-user, Windows under wine.
 TAVELIN_CROSS_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user
