@@ -25,7 +25,7 @@ def run_once(program, environment):
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.exit(f"{program} ended with {process.returncode}")
-    return elapsed, usage.ru_maxrss  # seconds, KiB
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss  # seconds, seconds, KiB
 
 
 def main():
@@ -44,17 +44,20 @@ def main():
         for program in results:
             results[program].append(run_once(program, environment))
 
-    def medians(program):
-        times, memories = zip(*results[program])
-        return statistics.median(times), statistics.median(memories)
+    program_runs, bare_runs = results[arguments.program], results[arguments.bare]
 
-    program_time, program_memory = medians(arguments.program)
-    bare_time, bare_memory = medians(arguments.bare)
+    def median_of(runs, field):
+        return statistics.median(run[field] for run in runs)
+
+    def median_ratio(field):
+        return statistics.median(mine[field] / bare[field] for mine, bare in zip(program_runs, bare_runs))
+
     print(f"runs: {arguments.runs} each, alternating, platform {environment['QT_QPA_PLATFORM']}")
-    print(f"program: {program_time * 1000:7.1f} ms  {program_memory / 1024:6.1f} MiB")
-    print(f"bare:    {bare_time * 1000:7.1f} ms  {bare_memory / 1024:6.1f} MiB")
-    print(f"ratio:   {program_time / bare_time:7.2f} time  {program_memory / bare_memory:6.2f} memory")
-
+    print("         wall time  processor time  peak memory")
+    for name, runs in (("program", program_runs), ("bare", bare_runs)):
+        print(f"{name:8} {median_of(runs, 0) * 1000:7.1f} ms  {median_of(runs, 1) * 1000:11.1f} ms"
+              f"  {median_of(runs, 2) / 1024:7.1f} MiB")
+    print(f"ratio    {median_ratio(0):7.2f}     {median_ratio(1):11.2f}     {median_ratio(2):7.2f}")
 
 if __name__ == "__main__":
     main()

@@ -2,19 +2,23 @@
 #include "ui/ArtworkPixmap.h"
 
 #include <QResource>
-#include <cstring>
 
 #include "ui/Artwork.h"
 
 namespace {
 
-// The built-in pixels for `devicePixelRatio`, or a null pixmap.
+// The built-in pixels for `devicePixelRatio`, or a null pixmap. The image
+// and then the pixmap keep the decompressed bytes instead of copying them.
 QPixmap BuiltInArtwork(const QString& path, qreal devicePixelRatio) {
-  const QResource resource(path);
-  const QByteArray pixels = resource.isValid() ? resource.uncompressedData() : QByteArray();
-  QImage image(ArtworkSize * devicePixelRatio, QImage::Format_RGB32);
-  if (pixels.size() != image.sizeInBytes()) return {};
-  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+  const QSize size = ArtworkSize * devicePixelRatio;
+  auto* pixels = new QByteArray(QResource(path).uncompressedData());
+  if (pixels->size() != qsizetype{4} * size.width() * size.height()) {
+    delete pixels;
+    return {};
+  }
+  QImage image(
+      reinterpret_cast<uchar*>(pixels->data()), size.width(), size.height(), 4 * size.width(),
+      QImage::Format_RGB32, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
   image.setDevicePixelRatio(devicePixelRatio);
   return QPixmap::fromImage(std::move(image));
 }

@@ -2,10 +2,12 @@
 #include "ui/Unit1.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QWindow>
+#include <algorithm>
 #include <limits>
 
 #include "core/calculators.h"
@@ -23,10 +25,15 @@ const QColor PanelColor(0xF7, 0xF4, 0xF0);
 const QColor ResultColor(0xEE, 0xFD, 0xC1);
 
 // The first family the system has, at a pixel size that matches the
-// layout's character cells.
+// layout's character cells. Looking the families up in the list of installed
+// ones first spares Qt a fontconfig search for substitutes of each family the
+// system lacks (QFontDatabase::hasFamily would run that search itself).
 QFont FirstAvailable(const QStringList& families, QFont::StyleHint hint) {
-  QFont font(families.first());
-  font.setFamilies(families);
+  const QStringList installed = QFontDatabase::families();
+  const auto available = std::find_if(families.begin(), families.end(), [&](const QString& family) {
+    return installed.contains(family, Qt::CaseInsensitive);
+  });
+  QFont font(available != families.end() ? *available : families.last());
   font.setStyleHint(hint);
   font.setPixelSize(16);
   return font;
