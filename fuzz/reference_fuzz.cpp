@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return provider.ConsumeIntegralInRange<std::uint64_t>(0, bound - 1);
   };
   const std::string difference = tavelin::probe::RunReferenceCase(choose);
-  if (!difference.empty()) std::fprintf(stderr, "differs from the reference: %s\n", difference.c_str());
+  if (!difference.empty())
+    std::fprintf(stderr, "differs from the reference: %s\n", difference.c_str());
   FUZZ_CHECK(difference.empty());
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 
+// The artwork's size in logical pixels.
 inline constexpr QSize ArtworkSize(867, 612);
 
 // The opaque 867 × 612 artwork: the sheet with the coil drawing

@@ -65,14 +65,6 @@ inline std::string Describe(const Outcome& outcome) {
   return description;
 }
 
-// "" when the outcomes agree, otherwise the work and what each gave.
-inline std::string Difference(const std::string& work, const char* first, const Outcome& ofFirst,
-                              const char* second, const Outcome& ofSecond) {
-  if (ofFirst == ofSecond) return "";
-  return work + "\n  " + first + ": " + Describe(ofFirst) + "\n  " + second + ": " +
-         Describe(ofSecond);
-}
-
 // For GoogleTest's messages.
 inline void PrintTo(const Outcome& outcome, std::ostream* stream) { *stream << Describe(outcome); }
 
@@ -92,6 +84,14 @@ struct Backend {
   Outcome (*showFrequency)(Encoding80 last, int unit);
   Outcome (*showInductance)(Encoding80 last, int unit);
 };
+
+// "" when the outcomes agree, otherwise the work and what each gave.
+inline std::string Difference(const std::string& work, const Backend& first, const Outcome& ofFirst,
+                              const Backend& second, const Outcome& ofSecond) {
+  if (ofFirst == ofSecond) return "";
+  return work + "\n  " + first.name + ": " + Describe(ofFirst) + "\n  " + second.name + ": " +
+         Describe(ofSecond);
+}
 
 extern const Backend X87Backend;
 extern const Backend MpfrBackend;

@@ -71,7 +71,7 @@ std::string CompareWithReference(const std::string& work, Probe probe) {
   const Outcome expected = probe(ReferenceBackend);
   std::string differences;
   for (const Backend* backend : ProbedBackends())
-    differences += Difference(work, ReferenceBackend.name, expected, backend->name, probe(*backend));
+    differences += Difference(work, ReferenceBackend, expected, *backend, probe(*backend));
   return differences;
 }
 
@@ -168,15 +168,17 @@ std::string RunReferenceCase(const ChoiceSource& choose) {
       return CompareWithReference(
           "CalculateFrequency(" + Quoted(inductance) + ", " + Quoted(capacitance) + ", " +
               std::to_string(unit) + ") on " + Hex(last),
-          [&](const Backend& b) { return b.calculateFrequency(inductance, capacitance, unit, last); });
+          [&](const Backend& b) {
+            return b.calculateFrequency(inductance, capacitance, unit, last);
+          });
     }
     case 5: {
       const std::string turns = quantity(), diameter = quantity(), length = quantity();
       const int unit = ChooseUnit(choose);
       const Encoding80 last = ChooseHardValue(choose);
       return CompareWithReference(
-          "CalculateInductance(" + Quoted(turns) + ", " + Quoted(diameter) + ", " +
-              Quoted(length) + ", " + std::to_string(unit) + ") on " + Hex(last),
+          "CalculateInductance(" + Quoted(turns) + ", " + Quoted(diameter) + ", " + Quoted(length) +
+              ", " + std::to_string(unit) + ") on " + Hex(last),
           [&](const Backend& b) {
             return b.calculateInductance(turns, diameter, length, unit, last);
           });

@@ -26,7 +26,8 @@ TEST(AgainstReference, HardValuesThroughFormatScaleAndRescaling) {
       const std::string at = std::string(backend->name) + " on " + Hex(value);
       for (const int decimals : {0, 3, 12, 216})
         EXPECT_EQ(backend->formatFixed(value, decimals),
-                  ReferenceBackend.formatFixed(value, decimals)) << at << ", " << decimals;
+                  ReferenceBackend.formatFixed(value, decimals))
+            << at << ", " << decimals;
       for (const int k : {-5120, -5119, -4951, -1, 1, 4932, 5119, 5120})
         EXPECT_EQ(backend->scalePow10(value, k), ReferenceBackend.scalePow10(value, k))
             << at << ", " << k;

@@ -72,8 +72,8 @@ Outcome ReadQuantity(std::string_view text) {
 
 Outcome CalculateFrequency(std::string_view inductance, std::string_view capacitance, int unit,
                            Encoding80 last) {
-  return FromCalculation(
-      reference::CalculateFrequency(inductance, capacitance, unit, BitsOf(last)), true);
+  return FromCalculation(reference::CalculateFrequency(inductance, capacitance, unit, BitsOf(last)),
+                         true);
 }
 
 Outcome CalculateInductance(std::string_view turns, std::string_view diameter,
@@ -93,8 +93,9 @@ Outcome ShowInductance(Encoding80 last, int unit) {
 }  // namespace
 
 extern const Backend ReferenceBackend = {
-    "reference",        nullptr,       ParseDecimal,   FormatFixed,   ScalePow10, ReadQuantity,
-    CalculateFrequency, CalculateInductance, ShowFrequency, ShowInductance,
+    "reference",   nullptr,        ParseDecimal,       FormatFixed,
+    ScalePow10,    ReadQuantity,   CalculateFrequency, CalculateInductance,
+    ShowFrequency, ShowInductance,
 };
 
 }  // namespace tavelin::probe

@@ -54,8 +54,8 @@ void WriteInductance(Calculation& calculation, Bits inductance, int unit) {
 
 }  // namespace
 
-Calculation CalculateFrequency(std::string_view inductance, std::string_view capacitance,
-                               int unit, Bits lastFrequency) {
+Calculation CalculateFrequency(std::string_view inductance, std::string_view capacitance, int unit,
+                               Bits lastFrequency) {
   return Run(lastFrequency, [&](Calculation& calculation) {
     const Bits l = ReadQuantity(inductance, calculation.messages);
     const Bits c = ReadQuantity(capacitance, calculation.messages);
@@ -72,9 +72,8 @@ Calculation CalculateFrequency(std::string_view inductance, std::string_view cap
 }
 
 Calculation ShowFrequency(Bits lastFrequency, int unit) {
-  return Run(lastFrequency, [&](Calculation& calculation) {
-    WriteFrequency(calculation, lastFrequency, unit);
-  });
+  return Run(lastFrequency,
+             [&](Calculation& calculation) { WriteFrequency(calculation, lastFrequency, unit); });
 }
 
 Calculation CalculateInductance(std::string_view turns, std::string_view diameter,
@@ -97,9 +96,8 @@ Calculation CalculateInductance(std::string_view turns, std::string_view diamete
 }
 
 Calculation ShowInductance(Bits lastInductance, int unit) {
-  return Run(lastInductance, [&](Calculation& calculation) {
-    WriteInductance(calculation, lastInductance, unit);
-  });
+  return Run(lastInductance,
+             [&](Calculation& calculation) { WriteInductance(calculation, lastInductance, unit); });
 }
 
 }  // namespace tavelin::reference

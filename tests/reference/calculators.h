@@ -23,8 +23,8 @@ struct Calculation {
 };
 
 // Units 1 … 4: GHz, MHz, KHz, Hz; any other index writes nothing.
-Calculation CalculateFrequency(std::string_view inductance, std::string_view capacitance,
-                               int unit, Bits lastFrequency);
+Calculation CalculateFrequency(std::string_view inductance, std::string_view capacitance, int unit,
+                               Bits lastFrequency);
 Calculation ShowFrequency(Bits lastFrequency, int unit);
 
 // Units 1 … 5: pH, nH, uH, mH, H; any other index writes nothing.

@@ -26,8 +26,7 @@ long FloorDivide(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (
 mpz_class RoundToInteger(const mpq_class& x) {
   mpz_class whole = x.get_num() / x.get_den();
   const mpq_class remainder = x - whole;
-  if (remainder > mpq_class(1, 2) ||
-      (remainder == mpq_class(1, 2) && mpz_odd_p(whole.get_mpz_t())))
+  if (remainder > mpq_class(1, 2) || (remainder == mpq_class(1, 2) && mpz_odd_p(whole.get_mpz_t())))
     ++whole;
   return whole;
 }

@@ -152,7 +152,9 @@ Bits Sqrt(Bits x) {
   return Round((mpq_class(root) + (exact ? mpq_class(0) : mpq_class(1, 2))) / PowerOfTwo(n), false);
 }
 
-Bits Negate(Bits x) { return {static_cast<std::uint16_t>(x.signAndExponent ^ SignBit), x.significand}; }
+Bits Negate(Bits x) {
+  return {static_cast<std::uint16_t>(x.signAndExponent ^ SignBit), x.significand};
+}
 
 Bits FromInteger(long integer) {
   const mpz_class value = integer;

@@ -95,9 +95,10 @@ TEST(Reference, RejectsWithThePositionOfTheEditedCopy) {
   const struct {
     const char* text;
     const char* message;
-  } rows[] = {{"", "Error, invalid input data [1] !"},     {"0", "Error, invalid input data [0] !"},
-              {"10 m", "Error, invalid input data [3] !"}, {"4k7k", "Error, invalid input data [2] !"},
-              {"1,2,3", "Error, invalid input data [4] !"}, {"2p2n3", "Error, invalid input data [4] !"}};
+  } rows[] = {
+      {"", "Error, invalid input data [1] !"},      {"0", "Error, invalid input data [0] !"},
+      {"10 m", "Error, invalid input data [3] !"},  {"4k7k", "Error, invalid input data [2] !"},
+      {"1,2,3", "Error, invalid input data [4] !"}, {"2p2n3", "Error, invalid input data [4] !"}};
   for (const auto& row : rows) {
     std::vector<std::string> messages;
     EXPECT_EQ(Hex(ReadQuantity(row.text, messages)), "0000:0000000000000000");
