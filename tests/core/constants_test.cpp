@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every constant of the core against the exact decimal value it stands for:
-// each must be the extended value nearest to it, rounded here with exact
-// rational arithmetic.
+// each must be the extended value nearest to it, rounded with the exact
+// arithmetic of the test reference.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "core/powers_of_ten.h"
 #include "core/quantity.h"
 #include "tests/core/test_support.h"
+#include "tests/reference/decimal.h"
 
 namespace tavelin {
 namespace {
@@ -26,44 +27,11 @@ mpq_class Exact(const std::string& decimal) {
     exponent -= static_cast<long>(digits.size() - point - 1);
     digits.erase(point, 1);
   }
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10,
-                static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-  mpq_class value{mpz_class(digits)};
-  if (exponent < 0)
-    value /= power;
-  else
-    value *= power;
-  value.canonicalize();
-  return value;
+  return mpq_class(mpz_class(digits)) * reference::ExactPowerOfTen(exponent);
 }
 
-// The encoding of the normal extended value nearest to x > 0, ties to even.
-std::string Nearest(const mpq_class& x) {
-  long exponent = static_cast<long>(mpz_sizeinbase(x.get_num_mpz_t(), 2)) -
-                  static_cast<long>(mpz_sizeinbase(x.get_den_mpz_t(), 2));
-  mpq_class power = 1;
-  const auto powerOfTwo = [](long n) {
-    mpz_class p = 1;
-    mpz_mul_2exp(p.get_mpz_t(), p.get_mpz_t(), static_cast<unsigned long>(n < 0 ? -n : n));
-    return n < 0 ? mpq_class(1, p) : mpq_class(p);
-  };
-  while (powerOfTwo(exponent) > x) --exponent;
-  while (powerOfTwo(exponent + 1) <= x) ++exponent;
-  const mpq_class scaled = x / powerOfTwo(exponent - 63);  // in [2^63, 2^64)
-  mpz_class significand = scaled.get_num() / scaled.get_den();
-  const mpq_class remainder = scaled - significand;
-  if (remainder > mpq_class(1, 2) ||
-      (remainder == mpq_class(1, 2) && mpz_odd_p(significand.get_mpz_t())))
-    ++significand;
-  if (significand == powerOfTwo(64).get_num()) {
-    significand >>= 1;
-    ++exponent;
-  }
-  char text[32];
-  gmp_snprintf(text, sizeof text, "%04lx:%016Zx", exponent + 16383, significand.get_mpz_t());
-  return text;
-}
+// The encoding of the extended value nearest to x > 0, ties to even.
+std::string Nearest(const mpq_class& x) { return reference::Hex(reference::Round(x, false)); }
 
 TEST(Constants, PowersOfTenAreTheNearestValues) {
   for (int i = 0; i < 32; ++i) {

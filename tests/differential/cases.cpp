@@ -2,11 +2,6 @@
 #include "tests/differential/cases.h"
 
 namespace tavelin::probe {
-namespace {
-
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-
-}  // namespace
 
 std::string RunOneCase(const ChoiceSource& choose) {
   const Backend& x87 = X87Backend;

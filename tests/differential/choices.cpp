@@ -9,8 +9,6 @@
 namespace tavelin::probe {
 namespace {
 
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-
 std::uint64_t ChooseSignificand(const ChoiceSource& choose) {
   switch (choose(8)) {
     case 0:

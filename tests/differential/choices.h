@@ -15,6 +15,9 @@
 
 namespace tavelin::probe {
 
+// The explicit integer bit of a significand.
+inline constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+
 // Gives a number in [0, bound).
 using ChoiceSource = std::function<std::uint64_t(std::uint64_t bound)>;
 

@@ -8,8 +8,6 @@
 namespace tavelin::probe {
 namespace {
 
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-
 Encoding80 Canonical(Encoding80 encoding) {
   if ((encoding.signAndExponent & 0x7FFF) == 0)
     encoding.significand &= ~IntegerBit;
@@ -26,17 +24,12 @@ Encoding80 Nudged(const ChoiceSource& choose, reference::Bits bits) {
   return Canonical(encoding);
 }
 
-mpq_class PowerOfTenExactly(long n) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n < 0 ? -n : n));
-  return n < 0 ? mpq_class(1, power) : mpq_class(power);
-}
-
 // Decimals ending in 5 at the place where FormatFixed rounds: 9.9995, 12.5, …
 reference::Bits NearDecimalHalfway(const ChoiceSource& choose) {
   const std::string digits = "1" + ChooseDigits(choose, choose(20)) + "5";
   const long exponent = static_cast<long>(choose(66)) - 25 - static_cast<long>(digits.size());
-  return reference::Round(mpq_class(mpz_class(digits)) * PowerOfTenExactly(exponent), false);
+  return reference::Round(mpq_class(mpz_class(digits)) * reference::ExactPowerOfTen(exponent),
+                          false);
 }
 
 std::string ChooseLongDigitRun(const ChoiceSource& choose) {

@@ -17,13 +17,12 @@ struct Unit {
 constexpr Unit FrequencyUnits[] = {{9, "GHz"}, {6, "MHz"}, {3, "KHz"}, {0, "Hz"}};
 constexpr Unit InductanceUnits[] = {{12, "pH"}, {9, "nH"}, {6, "uH"}, {3, "mH"}, {0, "H"}};
 
-// 2π to far more places than 64 bits need, then rounded once.
-Bits TwoPi() {
-  const mpq_class pi(
-      mpz_class("31415926535897932384626433832795028841971693993751058209749445923078164"),
-      mpz_class("10000000000000000000000000000000000000000000000000000000000000000000000"));
-  return Round(2 * pi, false);
-}
+// 2π to far more places than 64 bits need, rounded once.
+const Bits TwoPi = Round(
+    2 * mpq_class(
+            mpz_class("31415926535897932384626433832795028841971693993751058209749445923078164"),
+            mpz_class("10000000000000000000000000000000000000000000000000000000000000000000000")),
+    false);
 
 // Runs `work`, recording the failure it raises.
 template <typename Work>
@@ -38,17 +37,14 @@ Calculation Run(Bits stored, Work work) {
   return calculation;
 }
 
-void WriteFrequency(Calculation& calculation, Bits frequency, int unit) {
-  if (unit < 1 || unit > 4) return;
-  const Unit& chosen = FrequencyUnits[unit - 1];
-  const Bits scaled = Divide(frequency, PowerOfTen(chosen.power));
-  calculation.texts.push_back(FormatFixed(scaled, 3) + " " + chosen.text);
-}
-
-void WriteInductance(Calculation& calculation, Bits inductance, int unit) {
-  if (unit < 1 || unit > 5) return;
-  const Unit& chosen = InductanceUnits[unit - 1];
-  const Bits scaled = Multiply(inductance, PowerOfTen(chosen.power));
+// Writes value rescaled by `apply` with the factor of unit 1 … N of `units`,
+// with 3 decimals and the unit text; any other index writes nothing.
+template <std::size_t N>
+void WriteRescaled(Calculation& calculation, Bits value, int unit, const Unit (&units)[N],
+                   Bits (*apply)(Bits, Bits)) {
+  if (unit < 1 || unit > static_cast<int>(N)) return;
+  const Unit& chosen = units[unit - 1];
+  const Bits scaled = apply(value, PowerOfTen(chosen.power));
   calculation.texts.push_back(FormatFixed(scaled, 3) + " " + chosen.text);
 }
 
@@ -64,16 +60,17 @@ Calculation CalculateFrequency(std::string_view inductance, std::string_view cap
       return;
     }
     const Bits root = Sqrt(Multiply(l, c));
-    const Bits frequency = Divide(FromInteger(1), Multiply(root, TwoPi()));
+    const Bits frequency = Divide(FromInteger(1), Multiply(root, TwoPi));
     calculation.stored = frequency;
     calculation.texts.push_back(FormatFixed(frequency, 12));
-    WriteFrequency(calculation, frequency, unit);
+    WriteRescaled(calculation, frequency, unit, FrequencyUnits, Divide);
   });
 }
 
 Calculation ShowFrequency(Bits lastFrequency, int unit) {
-  return Run(lastFrequency,
-             [&](Calculation& calculation) { WriteFrequency(calculation, lastFrequency, unit); });
+  return Run(lastFrequency, [&](Calculation& calculation) {
+    WriteRescaled(calculation, lastFrequency, unit, FrequencyUnits, Divide);
+  });
 }
 
 Calculation CalculateInductance(std::string_view turns, std::string_view diameter,
@@ -91,13 +88,14 @@ Calculation CalculateInductance(std::string_view turns, std::string_view diamete
     const Bits inductance = Divide(Divide(product, l), thousand);
     calculation.stored = inductance;
     calculation.texts.push_back(FormatFixed(inductance, 12));
-    WriteInductance(calculation, inductance, unit);
+    WriteRescaled(calculation, inductance, unit, InductanceUnits, Multiply);
   });
 }
 
 Calculation ShowInductance(Bits lastInductance, int unit) {
-  return Run(lastInductance,
-             [&](Calculation& calculation) { WriteInductance(calculation, lastInductance, unit); });
+  return Run(lastInductance, [&](Calculation& calculation) {
+    WriteRescaled(calculation, lastInductance, unit, InductanceUnits, Multiply);
+  });
 }
 
 }  // namespace tavelin::reference

@@ -91,11 +91,13 @@ std::string ExponentForm(bool negative, Bits a, long e) {
 
 }  // namespace
 
-Bits PowerOfTen(long n) {
+mpq_class ExactPowerOfTen(long n) {
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n < 0 ? -n : n));
-  return Round(n < 0 ? mpq_class(1, power) : mpq_class(power), false);
+  return n < 0 ? mpq_class(1, power) : mpq_class(power);
 }
+
+Bits PowerOfTen(long n) { return Round(ExactPowerOfTen(n), false); }
 
 Parsed ParseDecimal(std::string_view text) {
   const std::size_t length = text.size();

@@ -14,7 +14,8 @@
 
 namespace tavelin::reference {
 
-// The value nearest to 10^n.
+// 10^n exactly, and the value nearest to it.
+mpq_class ExactPowerOfTen(long n);
 Bits PowerOfTen(long n);
 
 struct Parsed {
