@@ -15,9 +15,10 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
-TIMEOUT = 10  # seconds for anything to appear
+TIMEOUT = 30  # seconds for anything to appear, generous for a loaded machine
 
 CONTROLS = {  # accessible name -> caption of its label, if any
     "Induktivität in Henry": "Induktivität:",
@@ -57,15 +58,32 @@ class Desktop:
 
     def __init__(self):
         self.processes = []
+        self.logs = tempfile.TemporaryDirectory(prefix="tavelin-live-")
         self.environment = dict(os.environ)
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
             self.environment.pop(name, None)
 
     def start(self, arguments, **options):
-        process = subprocess.Popen(arguments, env=self.environment, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+        """Starts a helper; what it writes goes to a log that a failure shows."""
+        log_path = os.path.join(self.logs.name, os.path.basename(arguments[0]) + ".log")
+        with open(log_path, "wb") as log:
+            process = subprocess.Popen(arguments, env=self.environment, stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=subprocess.STDOUT, **options)
         self.processes.append(process.pid)
         return process
+
+    def wait_for_helper(self, process, description, probe):
+        """Waits for `probe` while the helper runs; a failure shows what it wrote."""
+        def ready():
+            if process.poll() is not None:
+                raise AssertionError(f"{description} ended with status {process.returncode}")
+            return probe()
+        try:
+            return wait_for(description, ready)
+        except AssertionError as failure:
+            log_path = os.path.join(self.logs.name, os.path.basename(process.args[0]) + ".log")
+            with open(log_path, errors="replace") as log:
+                raise AssertionError(f"{failure}; it wrote:\n{log.read()}") from None
 
     def run(self, *arguments):
         finished = subprocess.run(arguments, env=self.environment, capture_output=True,
@@ -75,8 +93,13 @@ class Desktop:
         return finished.stdout
 
     def succeeds(self, *arguments):
-        return subprocess.run(arguments, env=self.environment, capture_output=True,
-                              timeout=TIMEOUT).returncode == 0
+        return self.output_of(*arguments) is not None
+
+    def output_of(self, *arguments):
+        """What the command prints, or None when it fails."""
+        finished = subprocess.run(arguments, env=self.environment, capture_output=True,
+                                  text=True, timeout=TIMEOUT)
+        return finished.stdout if finished.returncode == 0 else None
 
     def start_x_server(self):
         read_end, write_end = os.pipe()
@@ -100,8 +123,8 @@ class Desktop:
                 self.environment[name] = value
             elif name == "DBUS_SESSION_BUS_PID":
                 self.processes.append(int(value))
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        wait_for("the accessibility bus", lambda: self.succeeds(
+        launcher = self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.wait_for_helper(launcher, "the accessibility bus", lambda: self.succeeds(
             "dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
             "org.a11y.Bus.GetAddress"))
         # What a screen reader does when it starts: switch accessibility on.
@@ -111,9 +134,9 @@ class Desktop:
                      "string:org.a11y.Status", f"string:{setting}", "variant:boolean:true")
 
     def start_window_manager(self):
-        self.start(["openbox", "--sm-disable"])
-        wait_for("openbox", lambda: "window id" in self.run("xprop", "-root",
-                                                              "_NET_SUPPORTING_WM_CHECK"))
+        openbox = self.start(["openbox", "--sm-disable"])
+        self.wait_for_helper(openbox, "openbox", lambda: "window id" in self.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
 
     def end(self):
         for pid in reversed(self.processes):
@@ -134,6 +157,7 @@ class Desktop:
                 time.sleep(0.02)
             else:
                 os.kill(pid, signal.SIGKILL)
+        self.logs.cleanup()
 
 
 def find(root, predicate):
@@ -198,9 +222,9 @@ def main():
         import pyatspi
 
         desktop.environment["QT_QPA_PLATFORM"] = "xcb"
-        desktop.start([program])
-        window = desktop.run("xdotool", "search", "--sync", "--onlyvisible", "--class",
-                             "Tavelin").split()[0]
+        tavelin = desktop.start([program])
+        window = desktop.wait_for_helper(tavelin, "the program's window", lambda: desktop.output_of(
+            "xdotool", "search", "--onlyvisible", "--class", "Tavelin")).split()[0]
         desktop.run("xdotool", "windowactivate", "--sync", window)
         check_window_manager_hints(desktop, window, desktop_entry)
 
