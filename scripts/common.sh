@@ -13,11 +13,13 @@ TAVELIN_PACKAGES=(
 )
 # Only for the tests: clang with libFuzzer and its sanitizer runtimes,
 # valgrind, the tools that check the installed tree and make and check the
-# Debian package, and a real X desktop with the accessibility bus for the
-# live test.
+# Debian package, a real X desktop and a Wayland compositor with the
+# accessibility bus for the live tests, and Qt's GTK platform theme with
+# GTK's themes for the contrast tests.
 TAVELIN_TEST_PACKAGES=(
   clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian
-  xvfb openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
+  weston qt6-wayland qt6-gtk-platformtheme
 )
 # Only for the cross builds: arm64 under qemu-user, Windows under wine.
 TAVELIN_CROSS_PACKAGES=(

@@ -14,13 +14,13 @@
 #include "ui/Accessibility.h"
 #include "ui/ArtworkPixmap.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/Windows1252.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const QColor WindowColor(0xF8, 0xF8, 0xF1);
 const QColor PanelColor(0xF7, 0xF4, 0xF0);
 const QColor ResultColor(0xEE, 0xFD, 0xC1);
 
@@ -152,8 +152,11 @@ tavelin::TextFunction ResultWriter(QLineEdit* edit) {
   };
 }
 
-void ShowRejection(const std::string& message) {
-  ShowSimpleMessage(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
+tavelin::MessageFunction RejectionShower(QWidget* owner) {
+  return [owner](const std::string& message) {
+    ShowSimpleMessage(owner,
+                      QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
+  };
 }
 
 }  // namespace
@@ -167,7 +170,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   move(55, -2);
   setFont(WindowFont());
   setAutoFillBackground(true);
-  SetColor(this, QPalette::Window, WindowColor);
+  setPalette(WindowPalette());
 
   CreateControls();
   DescribeControls(*this);
@@ -263,26 +266,26 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-  RunHandler([this] {
+  RunHandler(this, [this] {
     tavelin::CalculateFrequency(FieldText(Edit1), FieldText(Edit2), ComboBox1->currentIndex(),
-                                LastFrequency, ResultWriter(Edit3), ShowRejection);
+                                LastFrequency, ResultWriter(Edit3), RejectionShower(this));
   });
 }
 
 void TForm1::ComboBox1Change() {
-  RunHandler([this] { ShowFrequency(); });
+  RunHandler(this, [this] { ShowFrequency(); });
 }
 
 void TForm1::Button2Click() {
-  RunHandler([this] {
+  RunHandler(this, [this] {
     tavelin::CalculateInductance(FieldText(Edit6), FieldText(Edit4), FieldText(Edit5),
                                  ComboBox2->currentIndex(), LastInductance, ResultWriter(Edit7),
-                                 ShowRejection);
+                                 RejectionShower(this));
   });
 }
 
 void TForm1::ComboBox2Change() {
-  RunHandler([this] { ShowInductance(); });
+  RunHandler(this, [this] { ShowInductance(); });
 }
 
 void TForm1::ShowFrequency() {

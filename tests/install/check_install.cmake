@@ -68,6 +68,12 @@ foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts
   endif()
 endforeach()
 
+execute_process(COMMAND dpkg-deb --field ${packages} Recommends OUTPUT_VARIABLE recommends
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT recommends STREQUAL "qt6-wayland")
+  message(FATAL_ERROR "the package recommends '${recommends}', not qt6-wayland")
+endif()
+
 if(LINTIAN)
   execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 --display-info --pedantic ${packages}
                   OUTPUT_VARIABLE report ERROR_VARIABLE errors)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "ui/Unit1.h"
@@ -42,6 +43,8 @@ struct BoxSeen {
   QString text;
   QMessageBox::Icon icon;
   QStringList buttons;
+  QWindow* transientParent;
+  QRect geometry;
 };
 
 // While it lives, every modal message box that opens is recorded and closed
@@ -60,7 +63,9 @@ class ModalBoxCloser : public QObject {
   void CloseActiveBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    BoxSeen seen{box->windowTitle(), box->text(), box->icon(), {}};
+    BoxSeen seen{
+        box->windowTitle(),  box->text(), box->icon(), {}, box->windowHandle()->transientParent(),
+        box->frameGeometry()};
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     boxes << seen;
     QTest::keyClick(box, closeKey);

@@ -5,12 +5,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
 #include "tests/ui/window_support.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Artwork.h"
+#include "ui/MessageBoxes.h"
 #include "ui/Unit1.h"
 
 class WindowTest : public QObject {
@@ -161,8 +162,8 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Induktivität in Henry"));
     // The artwork is read out as its formulas.
     QCOMPARE(form->Image2->accessibleName(), QStringLiteral("Zeichnungen und Formeln"));
-    for (const char* formula : {"L = μ0 · n² · A / l", "L = 1 nH · n² · (D²/mm²) / (l/mm)",
-                                "f = 1 / (2π · √(L · C))"})
+    for (const char* formula :
+         {"L = μ0 · n² · A / l", "L = 1 nH · n² · (D²/mm²) / (l/mm)", "f = 1 / (2π · √(L · C))"})
       QVERIFY2(form->Image2->accessibleDescription().contains(QString::fromUtf8(formula)), formula);
     for (QLineEdit* input : {form->Edit1, form->Edit2, form->Edit4, form->Edit5, form->Edit6})
       QVERIFY(input->toolTip().contains(QStringLiteral("4k7")));
@@ -229,6 +230,12 @@ class WindowTest : public QObject {
     QCOMPARE(closer->boxes[0].title, ApplicationTitle());
     QCOMPARE(closer->boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(closer->boxes[0].buttons, QStringList{"OK"});
+    // Modal to the window, for the window system too, yet centred on the screen.
+    QCOMPARE(closer->boxes[0].transientParent, form->windowHandle());
+    const QPoint offCentre =
+        closer->boxes[0].geometry.center() - form->screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(form->Edit3->text(), QStringLiteral("Error"));
   }
 
@@ -248,6 +255,7 @@ class WindowTest : public QObject {
     QCOMPARE(closer->boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(closer->boxes[0].title, ApplicationTitle());
     QCOMPARE(closer->boxes[0].buttons, QStringList{"OK"});
+    QCOMPARE(closer->boxes[0].transientParent, form->windowHandle());
     QCOMPARE(form->Edit3->text(), QStringLiteral("87.243 MHz"));
 
     // The stored result is untouched and the next calculation starts clean.
