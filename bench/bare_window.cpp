@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/QuitAfterFirstPaint.h"
+#include "app/qt/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/Unit1.h"
+#include "ui/qt/Unit1.h"
 
 namespace {
 

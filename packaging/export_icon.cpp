@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/Artwork.h"
+#include "ui/artwork/Artwork.h"
 
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "tests/ui/window_support.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Unit1.h"
 
 namespace {
 

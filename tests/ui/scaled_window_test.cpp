@@ -4,8 +4,8 @@
 // for pixel what the painter paints at that ratio.
 #include <QTest>
 
-#include "ui/Artwork.h"
-#include "ui/Unit1.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/qt/Unit1.h"
 
 class ScaledWindowTest : public QObject {
   Q_OBJECT

@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/Unit1.h"
+#include "ui/qt/Unit1.h"
 
 // Creates the main window, shows it and waits until it is active.
 inline bool OpenWindow(std::unique_ptr<TForm1>& form) {

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "tests/ui/window_support.h"
-#include "ui/Artwork.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Unit1.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/qt/MessageBoxes.h"
+#include "ui/qt/Unit1.h"
 
 class WindowTest : public QObject {
   Q_OBJECT

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/MessageBoxes.h"
+#include "ui/qt/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+
+#include "ui/WindowHandlers.h"
+#include "ui/qt/Controls.h"
 
 namespace {
 
@@ -35,7 +38,14 @@ class ScreenCentredBox : public QMessageBox {
   QWidget* owner_;
 };
 
-void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& message) {
+}  // namespace
+
+QString ApplicationTitle() {
+  const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return ToQString(tavelin::window::ApplicationTitleFromFileName(FromQString(fileName)));
+}
+
+void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& message) {
   ScreenCentredBox box(owner, icon, message);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   ok->setText(QStringLiteral("OK"));
@@ -43,28 +53,4 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& message) {
   box.setEscapeButton(ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();
-}
-
-}  // namespace
-
-QString ApplicationTitle() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-void ShowSimpleMessage(QWidget* owner, const QString& message) {
-  ShowBox(owner, QMessageBox::NoIcon, message);
-}
-
-void ShowErrorBox(QWidget* owner, const QString& message) {
-  QString text = message;
-  if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
-  ShowBox(owner, QMessageBox::Critical, text);
-}
-
-void RunHandler(QWidget* owner, const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    ShowErrorBox(owner, QString::fromUtf8(failure.what()));
-  }
 }

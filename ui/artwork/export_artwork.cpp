@@ -8,7 +8,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "ui/Artwork.h"
+#include "ui/artwork/Artwork.h"
 
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
-#include "app/CommandLine.h"
-#include "app/QuitAfterFirstPaint.h"
-#include "ui/Artwork.h"
-#include "ui/Unit1.h"
+#include "app/qt/CommandLine.h"
+#include "app/qt/QuitAfterFirstPaint.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/qt/Unit1.h"
 
 int main(int argc, char* argv[]) {
   // --help, --version and unknown options are answered before any window

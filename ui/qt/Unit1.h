@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the coil section at the top, the resonance section at the
-// bottom, both over the artwork. Layout and wiring live here; what the
-// sections compute lives in the core.
+// The main window in Qt: the coil section at the top, the resonance section
+// at the bottom, both over the artwork. Built from the window's description;
+// its handlers are the shared ones.
 #pragma once
 
 #include <QComboBox>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "core/floating_point.h"
+#include "ui/WindowHandlers.h"
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public tavelin::window::WindowHandlers {
   Q_OBJECT
 
  public:
@@ -45,26 +45,24 @@ class TForm1 : public QWidget {
   QComboBox* ComboBox2;
   QLineEdit* Edit7;
 
-  // The event handlers; each runs to its end or reports its failure in the
-  // error box.
-  void FormCreate();
-  void Button1Click();
-  void ComboBox1Change();
-  void Button2Click();
-  void ComboBox2Change();
-
  protected:
   void showEvent(QShowEvent* event) override;
 
+  std::u16string Text(std::string_view control) const override;
+  void SetText(std::string_view control, std::u16string_view text) override;
+  int SelectedIndex(std::string_view selector) const override;
+  void Select(std::string_view selector, int index, bool keepText) override;
+  void FocusWithTextSelected(std::string_view field) override;
+  void ShowSimpleMessage(std::u16string_view message) override;
+  void ShowErrorBox(std::u16string_view message) override;
+
  private:
+  template <typename Widget>
+  Widget* Named(std::string_view name) const;
+  QLineEdit* TextField(std::string_view control) const;
   void CreateControls();
   void ShowArtworkForScreen();
   void ConnectHandlers();
-  void ShowFrequency();
-  void ShowInductance();
-
-  tavelin::Extended LastFrequency = 0;
-  tavelin::Extended LastInductance = 0;
 };
 
 extern TForm1* Form1;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ArtworkPixmap.h"
+#include "ui/qt/ArtworkPixmap.h"
 
 #include <QResource>
 
-#include "ui/Artwork.h"
+#include "ui/artwork/Artwork.h"
 
 namespace {
 

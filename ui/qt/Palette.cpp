@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Palette.h"
+#include "ui/qt/Palette.h"
+
+#include "ui/WindowDescription.h"
 
 namespace {
+
+using tavelin::window::Colour;
+
+constexpr QRgb Rgb(Colour colour) { return qRgb(colour.red, colour.green, colour.blue); }
 
 struct RoleColours {
   QPalette::ColorRole role;
@@ -9,17 +15,19 @@ struct RoleColours {
   QRgb disabled;  // nothing in the window is ever disabled; kept for completeness
 };
 
-constexpr QRgb WindowColour = 0xFFF8F8F1;
+using tavelin::window::ButtonColours;
+using tavelin::window::FieldColours;
+using tavelin::window::WindowColours;
 
 constexpr RoleColours LightRoles[] = {
-    {QPalette::Window, WindowColour, WindowColour},
-    {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
-    {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    {QPalette::Window, Rgb(WindowColours.background), Rgb(WindowColours.background)},
+    {QPalette::WindowText, Rgb(WindowColours.text), 0xFFBEBEBE},
+    {QPalette::Base, Rgb(FieldColours.background), 0xFFEFEFEF},
     {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
-    {QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Text, Rgb(FieldColours.text), 0xFFBEBEBE},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
-    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
-    {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Button, Rgb(ButtonColours.background), Rgb(ButtonColours.background)},
+    {QPalette::ButtonText, Rgb(ButtonColours.text), 0xFFBEBEBE},
     {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
     {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
     {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},

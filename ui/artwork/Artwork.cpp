@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Artwork.h"
+#include "ui/artwork/Artwork.h"
 
 #include <QFont>
 #include <QIconEngine>
