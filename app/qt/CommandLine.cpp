@@ -6,21 +6,20 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "app/Usage.h"
+
 namespace {
 
-const char* const Usage =
-    "Aufruf: Tavelin [Qt-Optionen]\n"
-    "        Tavelin --help | --version\n"
-    "\n"
-    "Berechnet die Induktivit\u00e4t einer Zylinderspule und die Resonanzfrequenz\n"
-    "eines LC-Schwingkreises. Ohne Option \u00f6ffnet Tavelin sein Fenster.\n"
-    "\n"
-    "Optionen:\n"
-    "  -h, --help     zeigt diese Hilfe an\n"
-    "  -v, --version  zeigt die Version an\n"
-    "\n"
-    "Die Optionen von Qt, etwa -platform NAME oder -style NAME, wirken wie bei\n"
-    "jedem Qt-Programm. Mehr in: man Tavelin\n";
+const QString Usage =
+    QStringLiteral(
+        "Aufruf: Tavelin [Qt-Optionen]\n"
+        "        Tavelin --help | --version\n"
+        "\n") +
+    QString::fromUtf8(UsageDescription) +
+    QStringLiteral(
+        "\n"
+        "Die Optionen von Qt, etwa -platform NAME oder -style NAME, wirken wie bei\n"
+        "jedem Qt-Programm. Mehr in: man Tavelin\n");
 
 // Qt's own options, which QGuiApplication and QApplication take out of the
 // arguments themselves.
@@ -55,7 +54,7 @@ QString GermanError(const QCommandLineParser& parser, const QStringList& argumen
       break;
     }
   }
-  return QStringLiteral("unbekannte Option \u00bb%1\u00ab").arg(typed);
+  return QString::fromUtf8(UnknownOption) + QStringLiteral(" \u00bb%1\u00ab").arg(typed);
 }
 
 }  // namespace
@@ -83,11 +82,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   }
 
   if (!parser.parse(arguments)) {
-    std::fprintf(stderr, "Tavelin: %s\n\n%s", qPrintable(GermanError(parser, arguments)), Usage);
+    std::fprintf(stderr, "Tavelin: %s\n\n%s", qPrintable(GermanError(parser, arguments)),
+                 Usage.toUtf8().constData());
     return 2;
   }
   if (parser.isSet(help)) {
-    std::fputs(Usage, stdout);
+    std::fputs(Usage.toUtf8().constData(), stdout);
     return 0;
   }
   if (parser.isSet(version)) {

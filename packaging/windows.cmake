@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Windows: the program with its licence and README, as an installer (NSIS)
+# and as a portable zip, both made by `cpack` in the Windows tree.
+install(TARGETS Tavelin RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME Tavelin)
+set(CPACK_PACKAGE_VENDOR "The Tavelin developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact coil and LC resonance calculator")
+set(CPACK_PACKAGE_FILE_NAME Tavelin-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tavelin)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tavelin)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The Start menu entry "Tavelin" and the entry under "Apps & features".
+set(CPACK_PACKAGE_EXECUTABLES Tavelin Tavelin)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_DISPLAY_NAME Tavelin)
+set(CPACK_NSIS_PACKAGE_NAME Tavelin)
+set(CPACK_NSIS_INSTALLED_ICON_NAME Tavelin.exe)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/app/resources/Tavelin.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/app/resources/Tavelin.ico)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+include(CPack)
