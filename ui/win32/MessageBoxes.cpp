@@ -12,7 +12,7 @@ HHOOK centring = nullptr;
 // of the screen (the work area of the owner's monitor) as it first
 // activates.
 LRESULT CALLBACK CentreOnScreen(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
+  if (code == HCBT_ACTIVATE && centring != nullptr) {
     HWND box = reinterpret_cast<HWND>(wParam);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -27,7 +27,6 @@ LRESULT CALLBACK CentreOnScreen(int code, WPARAM wParam, LPARAM lParam) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     UnhookWindowsHookEx(centring);
     centring = nullptr;
-    return 0;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
