@@ -49,9 +49,13 @@ std::wstring ApplicationTitle() {
 }
 
 void ShowMessageBox(HWND owner, std::u16string_view message, MessageBoxKind kind) {
+  // The owner is disabled while the box is open, which takes the focus from
+  // its control; the control gets it back when the box is closed.
+  HWND focus = GetFocus();
   centring = SetWindowsHookExW(WH_CBT, &CentreOnScreen, nullptr, GetCurrentThreadId());
   MessageBoxW(owner, Wide(message).c_str(), ApplicationTitle().c_str(),
               MB_OK | (kind == MessageBoxKind::Error ? MB_ICONERROR : 0));
   if (centring != nullptr) UnhookWindowsHookEx(centring);
   centring = nullptr;
+  if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
 }
