@@ -2,7 +2,9 @@
 // The Win32 window as a user meets it, in process with its real controls:
 // what the Qt window tests check, read back with the controls' own messages.
 // Run with TAVELIN_EXPECTED_DPI=192 on a screen of 192 pixels per inch, it
-// checks the same window scaled, with the artwork painted for 2x.
+// checks the same window scaled, with the artwork painted for 2x; with
+// TAVELIN_ARTWORK_PIXELS naming the raw pixels the native build painted for
+// that DPI, it compares the shown artwork with them pixel for pixel.
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/win32/window_driver.h"
@@ -188,6 +193,28 @@ TEST_F(Win32Window, ArtworkIsThePaintersPictureAtTheWindowsDpi) {
   for (const auto& [place, colour] : pixels)
     EXPECT_EQ(GetPixel(dc, Scaled(place.x), Scaled(place.y)), colour) << place.x << "," << place.y;
   SelectObject(dc, old);
+
+  // Every pixel as the native build's painter painted it for this DPI.
+  const char* painted = std::getenv("TAVELIN_ARTWORK_PIXELS");
+  if (painted != nullptr) {
+    std::ifstream file(painted, std::ios::binary);
+    const std::vector<char> expected((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = bitmap.bmWidth;
+    format.bmiHeader.biHeight = -bitmap.bmHeight;  // top row first, as painted
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<char> shown(expected.size());
+    ASSERT_EQ(shown.size(), std::size_t{4} * bitmap.bmWidth * bitmap.bmHeight);
+    ASSERT_EQ(GetDIBits(dc, artwork, 0, static_cast<UINT>(bitmap.bmHeight), shown.data(), &format,
+                        DIB_RGB_COLORS),
+              bitmap.bmHeight);
+    for (std::size_t i = 0; i < shown.size(); i += 4)
+      ASSERT_TRUE(std::equal(&shown[i], &shown[i] + 3, &expected[i])) << "pixel " << i / 4;
+  }
   DeleteDC(dc);
 }
 

@@ -2,9 +2,10 @@
 // Paints the window's artwork at build time, so that the programs start
 // without painting it:
 //   export_artwork RATIO FILE [RATIO FILE ...]
-// A FILE ending in .bmp gets a 24-bit Windows bitmap, for the Win32
-// window's resources; any other gets raw 32-bit pixels (QImage's RGB32, row
-// after row), which the Qt window builds in and shows without decoding.
+// A FILE ending in .rle gets the pixels run-length encoded for the Win32
+// window's resources (see WriteRuns); any other gets raw 32-bit pixels
+// (QImage's RGB32, row after row), which the Qt window builds in and shows
+// without decoding.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,6 +22,32 @@ bool WriteRaw(const QImage& image, const QString& path) {
              image.sizeInBytes();
 }
 
+// The artwork is mostly even surfaces: runs of equal pixels make it about
+// twenty times smaller than a bitmap. The format: "TAVRLE1", then width and
+// height as 32-bit little-endian numbers, then for each run of up to 255
+// equal pixels (rows top to bottom, each left to right) its length and the
+// pixel's blue, green and red.
+bool WriteRuns(const QImage& image, const QString& path) {
+  QByteArray bytes("TAVRLE1");
+  for (const quint32 size : {quint32(image.width()), quint32(image.height())})
+    for (int shift = 0; shift < 32; shift += 8) bytes.append(char((size >> shift) & 0xFF));
+  const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+  const qsizetype count = qsizetype{image.width()} * image.height();
+  for (qsizetype i = 0; i < count;) {
+    qsizetype run = 1;
+    while (i + run < count && run < 255 && pixels[i + run] == pixels[i]) ++run;
+    bytes.append(char(run));
+    bytes.append(char(qBlue(pixels[i])));
+    bytes.append(char(qGreen(pixels[i])));
+    bytes.append(char(qRed(pixels[i])));
+    i += run;
+  }
+  QFile file(path);
+  return image.format() == QImage::Format_RGB32 &&
+         image.bytesPerLine() == 4 * qsizetype{image.width()} && file.open(QIODevice::WriteOnly) &&
+         file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,9 +57,8 @@ int main(int argc, char* argv[]) {
     const QImage image = ratio > 0 ? PaintArtwork(ratio) : QImage();
     const QString path = QString::fromLocal8Bit(argv[i + 1]);
     const bool written =
-        !image.isNull() && (path.endsWith(QLatin1String(".bmp"))
-                                ? image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")
-                                : WriteRaw(image, path));
+        !image.isNull() &&
+        (path.endsWith(QLatin1String(".rle")) ? WriteRuns(image, path) : WriteRaw(image, path));
     if (!written) {
       std::fprintf(stderr, "export_artwork: cannot write %s\n", argv[i + 1]);
       return 1;
