@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Start-up of the program against a bare Qt window with four controls.
+"""Start-up of the program against a bare window with four controls.
 
 Starts both alternately, each until its window has been shown and painted
 and its event loop is idle (the program ends then when TAVELIN_QUIT_WHEN_IDLE
 is set), and prints the median wall time and peak memory of each and their ratios.
 
     bench/startup_ratio.py build/app/Tavelin build/bench/bare_window [--runs 25]
+
+The Win32 window under wine, against a bare Win32 window, on an X server:
+
+    tests/win32/on_x_desktop.sh bench/startup_ratio.py --launcher wine \
+        build/windows/app/Tavelin.exe build/windows/bench/bare_window.exe
 """
 import argparse
 import os
@@ -16,15 +21,15 @@ import sys
 import time
 
 
-def run_once(program, environment):
+def run_once(command, environment):
     started = time.perf_counter()
-    process = subprocess.Popen([program], env=environment,
+    process = subprocess.Popen(command, env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
     elapsed = time.perf_counter() - started
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
-        sys.exit(f"{program} ended with {process.returncode}")
+        sys.exit(f"{' '.join(command)} ended with {process.returncode}")
     return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss  # seconds, seconds, KiB
 
 
@@ -33,16 +38,18 @@ def main():
     parser.add_argument("program")
     parser.add_argument("bare")
     parser.add_argument("--runs", type=int, default=25)
+    parser.add_argument("--launcher", help="a program that starts both, such as wine")
     arguments = parser.parse_args()
+    launcher = [arguments.launcher] if arguments.launcher else []
 
     environment = dict(os.environ, TAVELIN_QUIT_WHEN_IDLE="1")
     environment.setdefault("QT_QPA_PLATFORM", "offscreen")
     results = {arguments.program: [], arguments.bare: []}
     for program in results:  # once each to warm the caches
-        run_once(program, environment)
+        run_once(launcher + [program], environment)
     for _ in range(arguments.runs):
         for program in results:
-            results[program].append(run_once(program, environment))
+            results[program].append(run_once(launcher + [program], environment))
 
     program_runs, bare_runs = results[arguments.program], results[arguments.bare]
 
@@ -52,7 +59,8 @@ def main():
     def median_ratio(field):
         return statistics.median(mine[field] / bare[field] for mine, bare in zip(program_runs, bare_runs))
 
-    print(f"runs: {arguments.runs} each, alternating, platform {environment['QT_QPA_PLATFORM']}")
+    where = arguments.launcher or f"platform {environment['QT_QPA_PLATFORM']}"
+    print(f"runs: {arguments.runs} each, alternating, {where}")
     print("         wall time  processor time  peak memory")
     for name, runs in (("program", program_runs), ("bare", bare_runs)):
         print(f"{name:8} {median_of(runs, 0) * 1000:7.1f} ms  {median_of(runs, 1) * 1000:11.1f} ms"

@@ -25,8 +25,11 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer for a 64-bit program: it writes to the 64-bit registry
 # and Program Files, and runs where 32-bit programs cannot.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# The key CPack keeps the install folder under is removed with its vendor's.
+# CPack keeps the install folder under Software\<vendor>\<key> and removes
+# only the key; the uninstaller removes the vendor's key too, once empty.
+set(registry_key "Software\\\\${CPACK_PACKAGE_VENDOR}")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-    "DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
+    "DeleteRegKey SHCTX '${registry_key}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX '${registry_key}'")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -124,6 +124,39 @@ HWND ListOf(HWND selector) {
   return info.hwndList;
 }
 
+// Where the window stands for `dpi`: its client area scaled, with the frame
+// around it.
+RECT WindowFrame(UINT dpi) {
+  RECT frame = {Scaled(Geometry.left, dpi), Scaled(Geometry.top, dpi),
+                Scaled(Geometry.left + Geometry.width, dpi),
+                Scaled(Geometry.top + Geometry.height, dpi)};
+  AdjustWindowRectExForDpi(&frame, WindowStyle, FALSE, 0, dpi);
+  OffsetRect(&frame, Scaled(Geometry.left, dpi) - frame.left,
+             Scaled(Geometry.top, dpi) - frame.top);
+  return frame;
+}
+
+// Where a control stands for `dpi`; a selector's height includes its open
+// list.
+RECT PlaceOf(const Control& control, UINT dpi) {
+  const Rect& place = control.geometry;
+  const int height = control.kind == Kind::Selector
+                         ? place.height * (1 + static_cast<int>(control.entries.size()))
+                         : place.height;
+  return {Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.left + place.width, dpi),
+          Scaled(place.top, dpi) + Scaled(height, dpi)};
+}
+
+// The closed selector as high as a field: sets the height of its selection
+// field, then corrects it by what the frame around it adds.
+void FitSelectorHeight(HWND selector, int height) {
+  SendMessageW(selector, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - 6);
+  RECT shown;
+  GetWindowRect(selector, &shown);
+  SendMessageW(selector, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               height - 6 + height - (shown.bottom - shown.top));
+}
+
 void RegisterWindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   if (GetClassInfoExW(instance, ClassName, &windowClass)) return;
@@ -141,22 +174,24 @@ void RegisterWindowClass(HINSTANCE instance) {
 
 TForm1::TForm1(HINSTANCE instance) {
   RegisterWindowClass(instance);
-  RECT frame = {0, 0, Geometry.width, Geometry.height};
-  AdjustWindowRectExForDpi(&frame, WindowStyle, FALSE, 0, GetDpiForSystem());
-  window_ = CreateWindowExW(0, ClassName, Wide(Caption).c_str(), WindowStyle, Geometry.left,
-                            Geometry.top, frame.right - frame.left, frame.bottom - frame.top,
-                            nullptr, nullptr, instance, nullptr);
+  // Created at the size for the DPI of the monitor it opens on, so that
+  // nothing needs placing twice.
+  const UINT dpi = GetDpiForSystem();
+  const RECT frame = WindowFrame(dpi);
+  window_ = CreateWindowExW(0, ClassName, Wide(Caption).c_str(), WindowStyle, frame.left, frame.top,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            instance, nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
-  CreateControls(instance);
-
-  // The window opens on a monitor whose DPI may differ from the system's.
-  const UINT dpi = GetDpiForWindow(window_);
-  frame = {0, 0, Scaled(Geometry.width, dpi), Scaled(Geometry.height, dpi)};
-  AdjustWindowRectExForDpi(&frame, WindowStyle, FALSE, 0, dpi);
-  SetWindowPos(window_, nullptr, Scaled(Geometry.left, dpi), Scaled(Geometry.top, dpi),
-               frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  Layout(dpi);
+  CreateFonts(dpi);
+  CreateControls(instance, dpi);
+  ShowArtwork(dpi);
+  if (const UINT actual = GetDpiForWindow(window_); actual != dpi) {
+    const RECT moved = WindowFrame(actual);
+    SetWindowPos(window_, nullptr, moved.left, moved.top, moved.right - moved.left,
+                 moved.bottom - moved.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout(actual);
+  }
   FormCreate();
 }
 
@@ -168,16 +203,18 @@ TForm1::~TForm1() {
   for (const auto& [colours, brush] : brushes_) DeleteObject(brush);
 }
 
-void TForm1::CreateControls(HINSTANCE instance) {
+void TForm1::CreateControls(HINSTANCE instance, UINT dpi) {
   for (const std::size_t index : CreationOrder()) {
     const auto& control = Controls[index];
+    const RECT place = PlaceOf(control, dpi);
     HWND handle = CreateWindowExW(
         control.kind == Kind::InputField || control.kind == Kind::ResultField ? WS_EX_CLIENTEDGE
                                                                               : 0,
-        ClassOf(control.kind), Wide(control.caption).c_str(), StyleOf(control.kind), 0, 0, 0, 0,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)), instance,
-        nullptr);
+        ClassOf(control.kind), Wide(control.caption).c_str(), StyleOf(control.kind), place.left,
+        place.top, place.right - place.left, place.bottom - place.top, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)), instance, nullptr);
     controls_[index] = handle;
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.kind)), FALSE);
     switch (control.kind) {
       case Kind::InputField:
       case Kind::ResultField:
@@ -192,6 +229,7 @@ void TForm1::CreateControls(HINSTANCE instance) {
           SendMessageW(handle, CB_ADDSTRING, 0,
                        reinterpret_cast<LPARAM>(std::wstring(entry.begin(), entry.end()).c_str()));
         SendMessageW(handle, CB_LIMITTEXT, 0, 0);
+        FitSelectorHeight(handle, Scaled(control.geometry.height, dpi));
         SetWindowSubclass(EntryFieldOf(handle), &KeyboardProcedure, 0,
                           reinterpret_cast<DWORD_PTR>(this));
         break;
@@ -202,35 +240,16 @@ void TForm1::CreateControls(HINSTANCE instance) {
   }
 }
 
-void TForm1::Layout(UINT dpi) {
-  const HFONT oldWindowFont = windowFont_;
-  const HFONT oldCaptionFont = captionFont_;
+void TForm1::CreateFonts(UINT dpi) {
   windowFont_ = CreateFontFor(WindowFont, dpi);
   captionFont_ = CreateFontFor(CaptionFont, dpi);
-  for (std::size_t i = 0; i < Controls.size(); ++i) {
-    const auto& control = Controls[i];
-    const Rect& place = control.geometry;
-    // A selector's height includes its open list.
-    const int height = control.kind == Kind::Selector
-                           ? place.height * (1 + static_cast<int>(control.entries.size()))
-                           : place.height;
-    SetWindowPos(controls_[i], nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi),
-                 Scaled(place.width, dpi), Scaled(height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(
-        controls_[i], WM_SETFONT,
-        reinterpret_cast<WPARAM>(control.kind == Kind::CaptionLabel ? captionFont_ : windowFont_),
-        TRUE);
-    if (control.kind == Kind::Selector) {
-      // The closed selector as high as a field: set the height of its
-      // selection field, then correct by what the frame adds.
-      const int wanted = Scaled(place.height, dpi);
-      SendMessageW(controls_[i], CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted - 6);
-      RECT shown;
-      GetWindowRect(controls_[i], &shown);
-      SendMessageW(controls_[i], CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                   wanted - 6 + wanted - (shown.bottom - shown.top));
-    }
-  }
+}
+
+HFONT TForm1::FontOf(Kind kind) const {
+  return kind == Kind::CaptionLabel ? captionFont_ : windowFont_;
+}
+
+void TForm1::ShowArtwork(UINT dpi) {
   const HBITMAP oldArtwork = artwork_;
   artwork_ =
       ArtworkBitmap(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), dpi);
@@ -238,6 +257,24 @@ void TForm1::Layout(UINT dpi) {
       Child("Image2"), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(artwork_)));
   if (replaced != nullptr && replaced != oldArtwork) DeleteObject(replaced);  // a copy it made
   DeleteObject(oldArtwork);
+}
+
+// On a move to a monitor of another DPI: every control to its new place,
+// in new fonts, and the artwork for the new DPI.
+void TForm1::Layout(UINT dpi) {
+  const HFONT oldWindowFont = windowFont_;
+  const HFONT oldCaptionFont = captionFont_;
+  CreateFonts(dpi);
+  for (std::size_t i = 0; i < Controls.size(); ++i) {
+    const RECT place = PlaceOf(Controls[i], dpi);
+    SetWindowPos(controls_[i], nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Controls[i].kind)),
+                 TRUE);
+    if (Controls[i].kind == Kind::Selector)
+      FitSelectorHeight(controls_[i], Scaled(Controls[i].geometry.height, dpi));
+  }
+  ShowArtwork(dpi);
   DeleteObject(oldWindowFont);
   DeleteObject(oldCaptionFont);
 }

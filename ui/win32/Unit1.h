@@ -44,8 +44,11 @@ class TForm1 : public tavelin::window::WindowHandlers {
                                             LPARAM lParam, UINT_PTR, DWORD_PTR form);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-  void CreateControls(HINSTANCE instance);
+  void CreateFonts(UINT dpi);
+  void CreateControls(HINSTANCE instance, UINT dpi);
+  void ShowArtwork(UINT dpi);
   void Layout(UINT dpi);
+  HFONT FontOf(tavelin::window::Kind kind) const;
   void Command(HWND control, int notification);
   HBRUSH Colour(HDC dc, HWND control);
   HBRUSH Brush(const tavelin::window::Colours& colours);
