@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/win32/Annotation.h"
 #include "ui/win32/ArtworkBitmap.h"
 #include "ui/win32/MessageBoxes.h"
 #include "ui/win32/WideText.h"
@@ -157,6 +158,16 @@ void FitSelectorHeight(HWND selector, int height) {
                height - 6 + height - (shown.bottom - shown.top));
 }
 
+LRESULT CALLBACK AnnotateWhenAsked(HWND picture, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR) {
+  if (message == WM_GETOBJECT) {
+    RemoveWindowSubclass(picture, &AnnotateWhenAsked, 0);
+    const Control& artwork = ControlNamed("Image2");
+    Annotate(picture, artwork.accessibleName, artwork.accessibleDescription);
+  }
+  return DefSubclassProc(picture, message, wParam, lParam);
+}
+
 void RegisterWindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   if (GetClassInfoExW(instance, ClassName, &windowClass)) return;
@@ -234,6 +245,10 @@ void TForm1::CreateControls(HINSTANCE instance, UINT dpi) {
                           reinterpret_cast<DWORD_PTR>(this));
         break;
       case Kind::Picture:
+        // Last in z-order, under everything, with no label before it to
+        // name it: it is annotated when an assistive tool first asks.
+        SetWindowSubclass(handle, &AnnotateWhenAsked, 0, 0);
+        break;
       case Kind::CaptionLabel:
       case Kind::UnitLabel: break;
     }

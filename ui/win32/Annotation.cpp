@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/win32/Annotation.h"
+
+#include <oleacc.h>
+
+#include <string>
+
+#include "ui/win32/WideText.h"
+
+bool Annotate(HWND control, std::u16string_view name, std::u16string_view description) {
+  HMODULE com = LoadLibraryW(L"ole32.dll");
+  if (com == nullptr) return false;
+  using Initialize = HRESULT(WINAPI*)(LPVOID);
+  using Create = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+  const auto initialize =
+      reinterpret_cast<Initialize>(reinterpret_cast<void*>(GetProcAddress(com, "CoInitialize")));
+  const auto create =
+      reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(com, "CoCreateInstance")));
+  IAccPropServices* services = nullptr;
+  bool annotated = false;
+  if (initialize != nullptr && create != nullptr && SUCCEEDED(initialize(nullptr)) &&
+      SUCCEEDED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                       reinterpret_cast<void**>(&services)))) {
+    annotated =
+        SUCCEEDED(services->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
+                                           Wide(name).c_str())) &&
+        SUCCEEDED(services->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF,
+                                           PROPID_ACC_DESCRIPTION, Wide(description).c_str()));
+    services->Release();
+  }
+  // COM and the runtime stay loaded: the annotation lives as long as the
+  // control.
+  return annotated;
+}
