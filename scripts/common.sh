@@ -11,21 +11,24 @@ TAVELIN_PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation2
 )
-# Only for the tests: clang with libFuzzer and its sanitizer runtimes,
+# Only for the tests: clang with libFuzzer and its sanitizer runtimes (the
+# distribution's unversioned package of the runtime that matches its clang),
 # valgrind, the tools that check the installed tree and make and check the
 # Debian package, a real X desktop and a Wayland compositor with the
 # accessibility bus for the live tests, and Qt's GTK platform theme with
 # GTK's themes for the contrast tests.
 TAVELIN_TEST_PACKAGES=(
-  clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file lintian
+  clang libclang-rt-dev valgrind desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
   weston qt6-wayland qt6-gtk-platformtheme
 )
-# Only for the cross builds: arm64 under qemu-user, Windows under wine.
+# Only for the cross builds: arm64 under qemu-user; Windows under wine, its
+# window tests and live test on Xvfb with openbox, its installer made by NSIS.
 TAVELIN_CROSS_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
-  g++-mingw-w64-x86-64 googletest wine wine64
+  g++-mingw-w64-x86-64 googletest wine wine64 nsis
+  xvfb xauth openbox xdotool x11-utils
 )
 
 as_root() {
@@ -60,4 +63,43 @@ build_tree() {
 # Warnings fail the build in CI.
 werror_option() {
   if [ -n "${CI:-}" ]; then echo -DTAVELIN_WARNINGS_AS_ERRORS=ON; else echo -DTAVELIN_WARNINGS_AS_ERRORS=OFF; fi
+}
+
+# The default test run once more, in a minimal Debian 13 root made with
+# debootstrap under build/debian13 and kept between runs: a fresh clone of
+# this checkout's committed state runs ./scripts/test.sh there, installing
+# what Debian 13 has. Every mount made for it is undone on every exit.
+run_in_debian13() {
+  local root="$PWD/build/debian13"
+  local place
+  for place in proc sys dev tmp run; do  # left by a run that was killed
+    if mountpoint -q "$root/$place"; then as_root umount --recursive --lazy "$root/$place"; fi
+  done
+  if [ ! -e "$root/.made" ]; then
+    as_root rm -rf --one-file-system "$root"
+    as_root debootstrap --variant=minbase --include=ca-certificates,git,dbus trixie "$root"
+    as_root touch "$root/.made"
+  fi
+  local mounts=()
+  undo_mounts() {
+    local i
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+      as_root umount --recursive --lazy "${mounts[i]}" || true
+    done
+  }
+  trap undo_mounts EXIT
+  mount_in_root() {
+    as_root mount "$@" && mounts+=("${@: -1}")
+  }
+  mount_in_root -t proc proc "$root/proc"
+  mount_in_root --rbind /sys "$root/sys"
+  mount_in_root --rbind /dev "$root/dev"
+  mount_in_root -t tmpfs tmpfs "$root/tmp"
+  mount_in_root -t tmpfs tmpfs "$root/run"
+  as_root cp /etc/resolv.conf "$root/etc/resolv.conf"
+  as_root rm -rf "$root/work/tavelin"
+  as_root git clone --quiet "$PWD" "$root/work/tavelin"
+  as_root chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 CI="${CI:-}" /bin/bash -c \
+    'dbus-uuidgen --ensure=/etc/machine-id && cd /work/tavelin && ./scripts/test.sh'
 }

@@ -4,7 +4,10 @@
 #   ./scripts/test.sh             x87 and MPFR trees, unoptimised core, fuzz smoke runs,
 #                                 the MPFR tree under valgrind
 #   ./scripts/test.sh --sanitize  the whole suite under address and undefined-behaviour sanitizers
-#   ./scripts/test.sh --cross     arm64 under qemu-user and Windows under wine
+#   ./scripts/test.sh --cross     arm64 under qemu-user; Windows under wine: core, window,
+#                                 both windows in one session, installer, live test
+#   ./scripts/test.sh --debian13  the default run again in a minimal Debian 13 root kept
+#                                 under build/debian13
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -23,12 +26,25 @@ case "${1:-}" in
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_CROSS_PACKAGES[@]}"
   build_tree build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
     -DTAVELIN_BUILD_BENCHMARKS=OFF "$(werror_option)"
+  # The Windows tree takes its artwork and icon from the native tree's
+  # painters, and runs the native Qt window beside its own in the session
+  # that both must see alike.
+  cmake -S . -B build "$(werror_option)"
+  cmake --build build --parallel "$(nproc)" --target export_artwork export_icon session_transcript
   build_tree build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
-    -DTAVELIN_BUILD_WINDOW=OFF -DTAVELIN_BUILD_BENCHMARKS=OFF \
+    -DTAVELIN_BUILD_WINDOW=OFF -DTAVELIN_HOST_BUILD="$PWD/build" \
     -DTAVELIN_GTEST_SOURCE_DIR=/usr/src/googletest "$(werror_option)"
   ctest --test-dir build/arm64 --output-on-failure
-  export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # No menu entries on this machine's desktop from shortcuts the installer
+  # test makes.
+  export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   ctest --test-dir build/windows --output-on-failure
+  exit 0
+  ;;
+--debian13)
+  ensure_packages debootstrap git
+  run_in_debian13
   exit 0
   ;;
 esac
