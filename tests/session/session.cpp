@@ -193,4 +193,15 @@ void Record(std::string& transcript, int number, const Step& step, const Snapsho
   }
 }
 
+std::string RunSession(const std::function<void(const Step&)>& perform,
+                       const std::function<Snapshot()>& take) {
+  std::string transcript;
+  const std::vector<Step> steps = MakeSession(SeedFromEnvironment(), StepsFromEnvironment());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    perform(steps[i]);
+    Record(transcript, static_cast<int>(i), steps[i], take());
+  }
+  return transcript;
+}
+
 }  // namespace tavelin::session

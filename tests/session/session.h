@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +54,11 @@ std::vector<std::string> RecordedControls();
 // Appends one step and what followed it to `transcript`, as ASCII text; a
 // long text appears as its start, its length and a hash of all of it.
 void Record(std::string& transcript, int number, const Step& step, const Snapshot& shown);
+
+// Runs the session of the environment's seed and length through a front
+// end, which performs each step and then tells what its window shows, and
+// returns the transcript.
+std::string RunSession(const std::function<void(const Step&)>& perform,
+                       const std::function<Snapshot()>& take);
 
 }  // namespace tavelin::session

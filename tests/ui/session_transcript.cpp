@@ -58,7 +58,7 @@ class QtSession {
     // After a message box closes, the window system makes the window active
     // again; the offscreen platform leaves that to the program.
     if (!form_->isActiveWindow()) {
-      QApplication::setActiveWindow(form_.get());
+      form_->activateWindow();
       if (!QTest::qWaitForWindowActive(form_.get())) std::abort();
     }
   }
@@ -95,13 +95,9 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc != 2) return 2;
   QtSession session;
-  std::string transcript;
-  const auto steps = tavelin::session::MakeSession(tavelin::session::SeedFromEnvironment(),
-                                                   tavelin::session::StepsFromEnvironment());
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    session.Perform(steps[i]);
-    tavelin::session::Record(transcript, static_cast<int>(i), steps[i], session.Take());
-  }
+  const std::string transcript =
+      tavelin::session::RunSession([&session](const Step& step) { session.Perform(step); },
+                                   [&session] { return session.Take(); });
   QFile file(QString::fromLocal8Bit(argv[1]));
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(transcript.data(), static_cast<qint64>(transcript.size())) !=

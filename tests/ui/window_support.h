@@ -20,7 +20,7 @@ inline bool OpenWindow(std::unique_ptr<TForm1>& form) {
   form = std::make_unique<TForm1>();
   Form1 = form.get();
   form->show();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
   return QTest::qWaitForWindowActive(form.get());
 }
 

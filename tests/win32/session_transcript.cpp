@@ -74,13 +74,9 @@ int wmain(int argc, wchar_t* argv[]) {
   const INITCOMMONCONTROLSEX commonControls = {sizeof commonControls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&commonControls);
   Win32Session session;
-  std::string transcript;
-  const auto steps = tavelin::session::MakeSession(tavelin::session::SeedFromEnvironment(),
-                                                   tavelin::session::StepsFromEnvironment());
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    session.Perform(steps[i]);
-    tavelin::session::Record(transcript, static_cast<int>(i), steps[i], session.Take());
-  }
+  const std::string transcript =
+      tavelin::session::RunSession([&session](const Step& step) { session.Perform(step); },
+                                   [&session] { return session.Take(); });
   FILE* file = _wfopen(argv[1], L"wb");
   if (file == nullptr) return 1;
   const bool written =
