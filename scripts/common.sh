@@ -65,6 +65,15 @@ werror_option() {
   if [ -n "${CI:-}" ]; then echo -DTAVELIN_WARNINGS_AS_ERRORS=ON; else echo -DTAVELIN_WARNINGS_AS_ERRORS=OFF; fi
 }
 
+# Undoes the mounts of run_in_debian13, the last first.
+undo_root_mounts() {
+  local i
+  for ((i = ${#TAVELIN_ROOT_MOUNTS[@]} - 1; i >= 0; i--)); do
+    as_root umount --recursive --lazy "${TAVELIN_ROOT_MOUNTS[i]}" || true
+  done
+  TAVELIN_ROOT_MOUNTS=()
+}
+
 # The default test run once more, in a minimal Debian 13 root made with
 # debootstrap under build/debian13 and kept between runs: a fresh clone of
 # this checkout's committed state runs ./scripts/test.sh there, installing
@@ -80,16 +89,10 @@ run_in_debian13() {
     as_root debootstrap --variant=minbase --include=ca-certificates,git,dbus trixie "$root"
     as_root touch "$root/.made"
   fi
-  local mounts=()
-  undo_mounts() {
-    local i
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-      as_root umount --recursive --lazy "${mounts[i]}" || true
-    done
-  }
-  trap undo_mounts EXIT
+  TAVELIN_ROOT_MOUNTS=()
+  trap undo_root_mounts EXIT
   mount_in_root() {
-    as_root mount "$@" && mounts+=("${@: -1}")
+    as_root mount "$@" && TAVELIN_ROOT_MOUNTS+=("${@: -1}")
   }
   mount_in_root -t proc proc "$root/proc"
   mount_in_root --rbind /sys "$root/sys"

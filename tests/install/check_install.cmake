@@ -44,11 +44,19 @@ if(DESKTOP_FILE_VALIDATE)
 endif()
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
-                          ${SCRATCH}/usr/share/metainfo/${id}.metainfo.xml
-                  RESULT_VARIABLE result OUTPUT_QUIET)
+  set(metainfo ${SCRATCH}/usr/share/metainfo/${id}.metainfo.xml)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE report)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "appstreamcli rejects the metainfo")
+    # Tavelin has no website: AppStream 1.0 and later warn that the homepage
+    # is missing, and that warning alone is let pass.
+    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
+                            --override=url-homepage-missing=info ${metainfo}
+                    RESULT_VARIABLE result)
+    set(only_homepage_missing ON)
+  endif()
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects the metainfo:\n${report}")
   endif()
 endif()
 
@@ -78,6 +86,10 @@ if(LINTIAN)
   execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 --display-info --pedantic ${packages}
                   OUTPUT_VARIABLE report ERROR_VARIABLE errors)
   message(STATUS "lintian:\n${report}")
+  if(only_homepage_missing)  # lintian's own run of the validator, on the same metainfo
+    string(REGEX REPLACE "(^|\n)W: [^\n]* appstream-metadata-validation-failed[^\n]*" ""
+                         report "${report}")
+  endif()
   if(report MATCHES "(^|\n)[EW]: ")
     message(FATAL_ERROR "lintian reports errors or warnings on the package")
   endif()

@@ -49,7 +49,8 @@ def check_toplevel_requests(log, desktop_entry):
     """The window's fixed size and app id, as the program asked them of the
     compositor; returns the window's xdg_toplevel object."""
     app_id = os.path.basename(desktop_entry).removesuffix(".desktop")
-    window = re.search(r'(xdg_toplevel@\d+)\.set_app_id\("([^"]*)"\)', log)
+    # libwayland writes objects as interface@id, newer ones as interface#id.
+    window = re.search(r'(xdg_toplevel[@#]\d+)\.set_app_id\("([^"]*)"\)', log)
     assert window and window.group(2) == app_id, f"the app id is not {app_id}"
     for request in ("set_min_size", "set_max_size"):
         assert f"{window.group(1)}.{request}({WINDOW_SIZE[0]}, {WINDOW_SIZE[1]})" in log, \
@@ -94,7 +95,7 @@ def main():
         box = wait_for("the message box", lambda: message_box(application))
         assert box.name == "Tavelin", f"the message box is titled '{box.name}'"
         assert find(box, lambda node: node.name == MESSAGE), f"the box does not say {MESSAGE}"
-        assert re.search(rf"xdg_toplevel@\d+\.set_parent\({toplevel}\)", desktop.log_of(tavelin)), \
+        assert re.search(rf"xdg_toplevel[@#]\d+\.set_parent\({toplevel}\)", desktop.log_of(tavelin)), \
             "the message box is not modal to the window"
         press(named(box, "OK"))
         wait_for("the box to close", lambda: not message_box(application))
