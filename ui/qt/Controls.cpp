@@ -42,10 +42,10 @@ class IgnoreEnter : public QObject {
   }
 };
 
-QLabel* MakeLabel(QWidget* form, const Control& control) {
+QLabel* MakeLabel(QWidget* form, const Control& control, const QFont& captionFont) {
   auto* label = new QLabel(ToQString(control.caption), form);
   label->setAutoFillBackground(true);
-  if (control.kind == Kind::CaptionLabel) label->setFont(QtFont(CaptionFont));
+  if (control.kind == Kind::CaptionLabel) label->setFont(captionFont);
   SetColours(label, QPalette::Window, QPalette::WindowText, ColoursOf(control.kind));
   return label;
 }
@@ -97,12 +97,12 @@ QFont QtFont(const Font& font) {
   return qtFont;
 }
 
-QWidget* CreateControl(QWidget* form, const Control& control) {
+QWidget* CreateControl(QWidget* form, const Control& control, const QFont& captionFont) {
   QWidget* widget = nullptr;
   switch (control.kind) {
     case Kind::Picture: widget = new QLabel(form); break;
     case Kind::CaptionLabel:
-    case Kind::UnitLabel: widget = MakeLabel(form, control); break;
+    case Kind::UnitLabel: widget = MakeLabel(form, control, captionFont); break;
     case Kind::InputField:
     case Kind::ResultField: widget = MakeField(form, control); break;
     case Kind::Button: widget = MakeButton(form, control); break;

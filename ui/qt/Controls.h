@@ -22,5 +22,7 @@ inline std::u16string FromQString(const QString& text) {
 QFont QtFont(const tavelin::window::Font& font);
 
 // Creates `control` as a child of `form`: its kind of widget, name, place,
-// caption, font, colours, entries and what screen readers say of it.
-QWidget* CreateControl(QWidget* form, const tavelin::window::Control& control);
+// caption, font (`captionFont` for caption labels, else the form's),
+// colours, entries and what screen readers say of it.
+QWidget* CreateControl(QWidget* form, const tavelin::window::Control& control,
+                       const QFont& captionFont);

@@ -39,7 +39,8 @@ Widget* TForm1::Named(std::string_view name) const {
 
 void TForm1::CreateControls() {
   // Created from bottom to top, as the description lists them.
-  for (const Control& control : Controls) CreateControl(this, control);
+  const QFont captionFont = QtFont(CaptionFont);  // looked up once for all captions
+  for (const Control& control : Controls) CreateControl(this, control, captionFont);
   for (const Control& control : Controls)
     if (!control.captionLabel.empty())
       Named<QLabel>(control.captionLabel)->setBuddy(Named<QWidget>(control.name));

@@ -111,18 +111,12 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-HWND EntryFieldOf(HWND selector) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  GetComboBoxInfo(selector, &info);
-  return info.hwndItem;
-}
-
-HWND ListOf(HWND selector) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  GetComboBoxInfo(selector, &info);
-  return info.hwndList;
+// A selector's entry field (hwndItem) and open list (hwndList).
+COMBOBOXINFO PartsOf(HWND selector) {
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  GetComboBoxInfo(selector, &parts);
+  return parts;
 }
 
 // Where the window stands for `dpi`: its client area scaled, with the frame
@@ -241,7 +235,7 @@ void TForm1::CreateControls(HINSTANCE instance, UINT dpi) {
                        reinterpret_cast<LPARAM>(std::wstring(entry.begin(), entry.end()).c_str()));
         SendMessageW(handle, CB_LIMITTEXT, 0, 0);
         FitSelectorHeight(handle, Scaled(control.geometry.height, dpi));
-        SetWindowSubclass(EntryFieldOf(handle), &KeyboardProcedure, 0,
+        SetWindowSubclass(PartsOf(handle).hwndItem, &KeyboardProcedure, 0,
                           reinterpret_cast<DWORD_PTR>(this));
         break;
       case Kind::Picture:
@@ -454,7 +448,7 @@ void TForm1::Select(std::string_view selector, int index, bool keepText) {
   HWND handle = Child(selector);
   // Selecting in the list itself leaves the entry field as it is.
   if (keepText)
-    SendMessageW(ListOf(handle), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(PartsOf(handle).hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   else
     SendMessageW(handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
