@@ -8,9 +8,10 @@
 // division by zero and overflow are failures; underflow, denormal operands
 // and inexact results are ignored.
 //
-// Two backends provide it, chosen by CMake (TAVELIN_EXTENDED): the x87 unit
-// itself, or GNU MPFR emulating it bit for bit. Each backend header gives, in
-// namespace tavelin, inline namespace TAVELIN_BACKEND (so that both can be
+// Three backends provide it, chosen by CMake (TAVELIN_EXTENDED): the x87
+// unit itself, GNU MPFR emulating it bit for bit, or integer arithmetic of
+// our own (soft) emulating it bit for bit. Each backend header gives, in
+// namespace tavelin, inline namespace TAVELIN_BACKEND (so that all can be
 // linked into one test program):
 //   class Extended                 +, -, *, / and unary -, built from integers;
 //                                  ==, != are quiet, <, <=, >, >= signal on NaNs
@@ -80,6 +81,8 @@ inline FloatingPointFailureKind MostSeriousFailure(bool invalid, bool divisionBy
 
 #if defined(TAVELIN_EXTENDED_MPFR)
 #include "core/mpfr/extended.h"
+#elif defined(TAVELIN_EXTENDED_SOFT)
+#include "core/soft/extended.h"
 #else
 #include "core/x87/extended.h"
 #endif

@@ -12,10 +12,13 @@
 #include <bit>
 #include <type_traits>
 
+#include "core/encoding_kinds.h"
 #include "core/floating_point.h"
 
 namespace tavelin::inline mpfr {
 namespace {
+
+using namespace encoding80;
 
 static_assert(std::is_same_v<mpfr_exp_t, long>, "Scope keeps the exponent range in longs");
 static_assert(sizeof(std::intmax_t) == 8, "RoundToInt64 converts through intmax_t");
@@ -25,53 +28,16 @@ constexpr mpfr_exp_t MinimumExponent = -16444;  // 2^-16445, the smallest denorm
 constexpr mpfr_exp_t MaximumExponent = 16384;
 constexpr mpfr_flags_t FailureFlags = MPFR_FLAGS_NAN | MPFR_FLAGS_DIVBY0 | MPFR_FLAGS_OVERFLOW;
 
-constexpr std::uint16_t SignBit = 0x8000;
-constexpr std::uint16_t ExponentField = 0x7FFF;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
-// The x87 default NaN, returned by invalid operations on non-NaN operands.
-constexpr Encoding80 Indefinite = {0xFFFF, 0xC000000000000000};
-
 // MPFR exponents are those of a significand in [0.5, 1); the x87 biased
 // exponent 1 (the smallest normal, 2^-16382) is MPFR exponent -16381.
 constexpr long ExponentOffset = 16382;
 constexpr long SmallestNormalExponent = 1 - ExponentOffset;
 
-enum class Kind { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
-
-Kind KindOf(Encoding80 encoding) {
-  const int exponent = encoding.signAndExponent & ExponentField;
-  const bool integerBit = (encoding.significand & IntegerBit) != 0;
-  if (exponent == ExponentField) {
-    if (!integerBit) return Kind::Unsupported;  // pseudo-infinity, pseudo-NaN
-    if (encoding.significand == IntegerBit) return Kind::Infinity;
-    return (encoding.significand & QuietBit) ? Kind::QuietNaN : Kind::SignalingNaN;
-  }
-  if (exponent == 0) return encoding.significand == 0 ? Kind::Zero : Kind::Finite;
-  return integerBit ? Kind::Finite : Kind::Unsupported;  // an unnormal
-}
-
-bool IsNaN(Kind kind) { return kind == Kind::QuietNaN || kind == Kind::SignalingNaN; }
-
-bool IsNegative(Encoding80 encoding) { return (encoding.signAndExponent & SignBit) != 0; }
-
 void RaiseInvalid() { mpfr_set_nanflag(); }
 
-// One NaN operand is passed on quieted. Of two, a quiet one beats a
-// signalling one, then the larger significand wins, then the positive sign.
 Encoding80 PropagateNaN(Encoding80 a, Kind aKind, Encoding80 b, Kind bKind) {
   if (aKind == Kind::SignalingNaN || bKind == Kind::SignalingNaN) RaiseInvalid();
-  Encoding80 chosen = IsNaN(aKind) ? a : b;
-  if (IsNaN(aKind) && IsNaN(bKind)) {
-    if (aKind != bKind)
-      chosen = aKind == Kind::QuietNaN ? a : b;
-    else if (a.significand != b.significand)
-      chosen = a.significand > b.significand ? a : b;
-    else
-      chosen = IsNegative(a) ? b : a;
-  }
-  chosen.significand |= QuietBit;
-  return chosen;
+  return PropagatedNaN(a, aKind, b, bKind);
 }
 
 // A 64-bit MPFR number in storage of its own.

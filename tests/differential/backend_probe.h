@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One backend of Extended seen through plain data, so that a test can run
-// the same work through both backends, linked into one program, and compare
+// the same work through every backend, linked into one program, and compare
 // what each gives: result bits, the failure raised, the texts and messages.
 #pragma once
 
@@ -95,5 +95,21 @@ inline std::string Difference(const std::string& work, const Backend& first, con
 
 extern const Backend X87Backend;
 extern const Backend MpfrBackend;
+extern const Backend SoftBackend;
+
+// Every backend built into this program, the x87 unit first where it is one.
+const std::vector<const Backend*>& ProbedBackends();
+
+// Runs `probe` on every probed backend; gives "" when all agree with the
+// first, otherwise the work and what each that differs gave.
+template <typename Probe>
+std::string CompareBackends(const std::string& work, Probe probe) {
+  const std::vector<const Backend*>& backends = ProbedBackends();
+  const Outcome first = probe(*backends.front());
+  std::string differences;
+  for (std::size_t i = 1; i < backends.size(); ++i)
+    differences += Difference(work, *backends.front(), first, *backends[i], probe(*backends[i]));
+  return differences;
+}
 
 }  // namespace tavelin::probe

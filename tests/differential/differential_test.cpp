@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Both backends, linked into this one program, must agree bit for bit: on
+// Every backend built here, linked into this one program, must agree bit for bit: on
 // every operation over a set of edge encodings, then on seeded random work
 // from the arithmetic up to both calculators.
 #include <gtest/gtest.h>
@@ -53,22 +53,36 @@ TEST(Differential, EveryOperationOnEdgeEncodings) {
     for (const Encoding80& a : EdgeEncodings)
       for (const Encoding80& b : EdgeEncodings) {
         const auto op = static_cast<Operation>(operation);
-        ASSERT_EQ(X87Backend.operate(op, a, b), MpfrBackend.operate(op, a, b))
-            << "operation " << operation << " on " << Hex(a) << ", " << Hex(b);
+        ASSERT_EQ(CompareBackends(
+                      "operation " + std::to_string(operation) + " on " + Hex(a) + ", " + Hex(b),
+                      [&](const Backend& backend) { return backend.operate(op, a, b); }),
+                  "");
       }
 }
 
 TEST(Differential, EdgeEncodingsThroughTheCore) {
   for (const Encoding80& value : EdgeEncodings) {
     for (const int decimals : {0, 3, 12, 216}) {
-      ASSERT_EQ(X87Backend.formatFixed(value, decimals), MpfrBackend.formatFixed(value, decimals));
+      ASSERT_EQ(CompareBackends(
+                    "FormatFixed(" + Hex(value) + ")",
+                    [&](const Backend& backend) { return backend.formatFixed(value, decimals); }),
+                "");
     }
     for (const int k : {-5120, -4951, -1, 0, 1, 17, 4932, 5119, 5120}) {
-      ASSERT_EQ(X87Backend.scalePow10(value, k), MpfrBackend.scalePow10(value, k));
+      ASSERT_EQ(
+          CompareBackends("ScalePow10(" + Hex(value) + ")",
+                          [&](const Backend& backend) { return backend.scalePow10(value, k); }),
+          "");
     }
     for (int unit = -1; unit <= 6; ++unit) {
-      ASSERT_EQ(X87Backend.showFrequency(value, unit), MpfrBackend.showFrequency(value, unit));
-      ASSERT_EQ(X87Backend.showInductance(value, unit), MpfrBackend.showInductance(value, unit));
+      ASSERT_EQ(CompareBackends(
+                    "ShowFrequency(" + Hex(value) + ")",
+                    [&](const Backend& backend) { return backend.showFrequency(value, unit); }),
+                "");
+      ASSERT_EQ(CompareBackends(
+                    "ShowInductance(" + Hex(value) + ")",
+                    [&](const Backend& backend) { return backend.showInductance(value, unit); }),
+                "");
     }
   }
 }

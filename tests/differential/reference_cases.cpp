@@ -43,8 +43,8 @@ std::string ChooseLongDigitRun(const ChoiceSource& choose) {
 // Integers between 2^64 and 2^66, where the digit accumulation rounds, and
 // odd ones among them are halfway cases.
 std::string ChooseBeyond64Bits(const ChoiceSource& choose) {
-  mpz_class integer = mpz_class(ChooseBits(choose) | IntegerBit);
-  integer = (integer << (1 + choose(2))) + choose(4);
+  mpz_class integer = reference::BigInteger(ChooseBits(choose) | IntegerBit);
+  integer = (integer << (1 + choose(2))) + static_cast<unsigned long>(choose(4));
   std::string text = integer.get_str();
   if (choose(2)) text += "e" + std::to_string(static_cast<long>(choose(80)) - 40);
   return text;
@@ -71,18 +71,6 @@ std::string CompareWithReference(const std::string& work, Probe probe) {
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
-
-const std::vector<const Backend*>& ProbedBackends() {
-  static const std::vector<const Backend*> backends = {
-#ifdef TAVELIN_PROBES_X87
-      &X87Backend,
-#endif
-#ifdef TAVELIN_PROBES_MPFR
-      &MpfrBackend,
-#endif
-  };
-  return backends;
-}
 
 Encoding80 ChooseHardValue(const ChoiceSource& choose) {
   const auto sign = static_cast<std::uint16_t>(choose(2) << 15);

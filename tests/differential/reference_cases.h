@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "tests/differential/backend_probe.h"
 #include "tests/differential/choices.h"
@@ -15,10 +14,6 @@ namespace tavelin::probe {
 
 // The reference through the probe's interface; it has no bare operations.
 extern const Backend ReferenceBackend;
-
-// The backends linked into this program: the chosen one, and the other
-// where both can be built.
-const std::vector<const Backend*>& ProbedBackends();
 
 // A canonical encoding (the reference's domain) near a hard place.
 Encoding80 ChooseHardValue(const ChoiceSource& choose);

@@ -132,7 +132,7 @@ Parsed ParseDecimal(std::string_view text) {
     if (negativeExponent) exponent = -exponent;
   }
   // Exponents and scales are 32-bit numbers that saturate.
-  const mpz_class k = Saturate32(exponent) - Saturate32(fractionDigits);
+  const mpz_class k = mpz_class(Saturate32(exponent)) - Saturate32(fractionDigits);
   v = ScalePow10(v, Saturate32(k));
   return {negative ? Negate(v) : v, 0};
 }

@@ -156,9 +156,16 @@ Bits Negate(Bits x) {
   return {static_cast<std::uint16_t>(x.signAndExponent ^ SignBit), x.significand};
 }
 
-Bits FromInteger(long integer) {
-  const mpz_class value = integer;
-  return Round(mpq_class(abs(value)), integer < 0);
+Bits FromInteger(std::int64_t integer) {
+  const std::uint64_t magnitude =
+      integer < 0 ? 0 - static_cast<std::uint64_t>(integer) : static_cast<std::uint64_t>(integer);
+  return Round(mpq_class(BigInteger(magnitude)), integer < 0);
+}
+
+mpz_class BigInteger(std::uint64_t integer) {
+  mpz_class value;
+  mpz_import(value.get_mpz_t(), 1, 1, sizeof integer, 0, 0, &integer);
+  return value;
 }
 
 std::string Hex(Bits x) {

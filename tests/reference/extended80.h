@@ -47,7 +47,10 @@ Bits Divide(Bits x, Bits y);
 Bits Add(Bits x, Bits y);
 Bits Sqrt(Bits x);
 Bits Negate(Bits x);
-Bits FromInteger(long integer);
+Bits FromInteger(std::int64_t integer);
+
+// A 64-bit integer as GMP's, also where long has 32 bits.
+mpz_class BigInteger(std::uint64_t integer);
 
 // "3fff:8000000000000000"
 std::string Hex(Bits x);
