@@ -6,3 +6,6 @@
 find_program(TAVELIN_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${TAVELIN_NODE};--no-experimental-fetch")
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+# emscripten's JavaScript optimizer needs Debian's acorn module, which only
+# Debian's own build of Node.js finds by itself.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

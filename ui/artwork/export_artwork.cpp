@@ -3,7 +3,8 @@
 // without painting it:
 //   export_artwork RATIO FILE [RATIO FILE ...]
 // A FILE ending in .rle gets the pixels run-length encoded for the Win32
-// window's resources (see WriteRuns); any other gets raw 32-bit pixels
+// window's resources (see WriteRuns), one ending in .png a PNG file for the
+// web page, compressed as far as it goes; any other gets raw 32-bit pixels
 // (QImage's RGB32, row after row), which the Qt window builds in and shows
 // without decoding.
 #include <QFile>
@@ -48,6 +49,12 @@ bool WriteRuns(const QImage& image, const QString& path) {
          file.write(bytes) == bytes.size();
 }
 
+bool Write(const QImage& image, const QString& path) {
+  if (path.endsWith(QLatin1String(".rle"))) return WriteRuns(image, path);
+  if (path.endsWith(QLatin1String(".png"))) return image.save(path, "PNG", 0);
+  return WriteRaw(image, path);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,9 +63,7 @@ int main(int argc, char* argv[]) {
     const qreal ratio = QByteArray(argv[i]).toDouble();
     const QImage image = ratio > 0 ? PaintArtwork(ratio) : QImage();
     const QString path = QString::fromLocal8Bit(argv[i + 1]);
-    const bool written =
-        !image.isNull() &&
-        (path.endsWith(QLatin1String(".rle")) ? WriteRuns(image, path) : WriteRaw(image, path));
+    const bool written = !image.isNull() && Write(image, path);
     if (!written) {
       std::fprintf(stderr, "export_artwork: cannot write %s\n", argv[i + 1]);
       return 1;

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page's window written out from the window's description: the
+// markup of every control, the style sheet that places and colours them,
+// and the web app manifest. Built at build time, so that the page shows the
+// window before its WebAssembly module has loaded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavelin::web {
+
+// The families the site ships as web fonts, tried before the description's
+// own: the window looks the same on every system.
+inline constexpr std::string_view ShippedMonoFamily = "Liberation Mono";
+inline constexpr std::string_view ShippedSansFamily = "Liberation Sans";
+
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+//   u"Länge:" -> "L\xC3\xA4nge:"
+std::string Utf8(std::u16string_view text);
+
+// Text and attribute values with &, <, > and " escaped.
+//   u"a<b" -> "a&lt;b"
+std::string Escaped(std::u16string_view text);
+
+// The whole index.html. `fontFiles` are the web fonts' file names, mono
+// first, which the page preloads.
+std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFile);
+
+// The style sheet: the window, every control at its place, the fonts,
+// colours, the combobox list and the message boxes.
+std::string StyleSheet(std::string_view monoFontFile, std::string_view sansFontFile);
+
+// The web app manifest, in the window's caption and colours.
+std::string Manifest();
+
+}  // namespace tavelin::web

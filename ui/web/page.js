@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's glue: it forwards the events of the window's controls to the
+// WebAssembly module, which runs the shared handlers, and carries out what
+// the handlers ask of the page (texts, selections, focus, message boxes).
+// It decides nothing the desktop windows decide in their handlers.
+'use strict';
+
+(function () {
+  const Event = {Click: 0, Pick: 1, TextEdited: 2};
+
+  const form = document.getElementById('Form1');
+  const viewport = document.getElementById('Viewport');
+  const controls = [];  // by index in the window's description
+  for (const element of form.querySelectorAll('[data-index]'))
+    controls[Number(element.dataset.index)] = element;
+
+  // ---- The module, and what happens before it has loaded or when it fails.
+
+  let module = null;
+  let pending = [];         // events that arrived before the module
+  // Whether the page shows anything but the start state of its markup: then
+  // the module's start leaves the page alone.
+  let pageChanged = false;
+  let starting = false;
+
+  function send(index, event) {
+    if (module === null) {
+      pending.push([index, event]);
+      return;
+    }
+    try {
+      module._tavelin_event(index, event);
+    } catch (failure) {
+      // A trapped module is in no state to go on: show what happened and
+      // load a fresh one, which starts from the stored start results.
+      module = null;
+      showBox(String(failure && failure.message ? failure.message : failure), true);
+      load();
+    }
+  }
+
+  function load() {
+    createTavelin({page: page}).then((loaded) => {
+      starting = pageChanged;
+      try {
+        loaded._tavelin_form_create();
+      } finally {
+        starting = false;
+      }
+      pageChanged = true;  // a module loaded again keeps what the page shows
+      module = loaded;
+      const waiting = pending;
+      pending = [];
+      for (const [index, event] of waiting) send(index, event);
+    }, (failure) => {
+      showBox(String(failure && failure.message ? failure.message : failure), true);
+    });
+  }
+
+  // ---- Selectors: editable comboboxes with a listbox popup.
+
+  class Selector {
+    constructor(element) {
+      this.element = element;
+      this.index = Number(element.dataset.index);
+      this.entry = element.querySelector('.selector-entry');
+      this.arrow = element.querySelector('.selector-arrow');
+      this.list = element.querySelector('.selector-list');
+      this.options = Array.from(this.list.querySelectorAll('[role="option"]'));
+      this.selected = this.options.findIndex((o) => o.getAttribute('aria-selected') === 'true');
+      this.active = -1;
+
+      this.entry.addEventListener('input', () => {
+        pageChanged = true;
+        send(this.index, Event.TextEdited);
+      });
+      this.entry.addEventListener('keydown', (event) => this.onKey(event));
+      this.entry.addEventListener('blur', () => this.close());
+      this.arrow.addEventListener('mousedown', (event) => {
+        event.preventDefault();  // the focus stays in the entry field
+        this.entry.focus();
+        if (this.isOpen()) this.close();
+        else this.open();
+      });
+      this.list.addEventListener('mousedown', (event) => event.preventDefault());
+      this.list.addEventListener('mousemove', (event) => {
+        const option = event.target.closest('[role="option"]');
+        if (option) this.activate(this.options.indexOf(option));
+      });
+      this.list.addEventListener('click', (event) => {
+        const option = event.target.closest('[role="option"]');
+        if (option) this.pick(this.options.indexOf(option));
+      });
+    }
+
+    isOpen() { return !this.list.hidden; }
+
+    // Selects entry `index` (-1: none) without any handler; the entry field
+    // shows the entry unless its text is to stay as typed.
+    select(index, keepText) {
+      this.selected = index >= 0 && index < this.options.length ? index : -1;
+      this.options.forEach((option, i) =>
+        option.setAttribute('aria-selected', i === this.selected ? 'true' : 'false'));
+      if (!keepText)
+        this.entry.value = this.selected >= 0 ? this.options[this.selected].textContent : '';
+    }
+
+    open() {
+      this.list.hidden = false;
+      this.entry.setAttribute('aria-expanded', 'true');
+      this.activate(this.selected >= 0 ? this.selected : 0);
+    }
+
+    close() {
+      if (!this.isOpen()) return;
+      this.list.hidden = true;
+      this.entry.setAttribute('aria-expanded', 'false');
+      this.entry.removeAttribute('aria-activedescendant');
+      this.activate(-1);
+    }
+
+    activate(index) {
+      this.active = index;
+      this.options.forEach((option, i) => option.classList.toggle('active', i === index));
+      if (index >= 0 && this.isOpen())
+        this.entry.setAttribute('aria-activedescendant', this.options[index].id);
+    }
+
+    // The user picked an entry: it is selected and shown, then the
+    // selector's change handler runs, even for the entry already selected.
+    pick(index) {
+      this.close();
+      pageChanged = true;
+      this.select(index, false);
+      this.entry.focus();
+      send(this.index, Event.Pick);
+    }
+
+    // Up and Down step through the entries while the list is closed, as the
+    // desktop's selectors do; Alt+Down and F4 open the list.
+    onKey(event) {
+      const key = event.key;
+      if (this.isOpen()) {
+        if (key === 'ArrowDown' || key === 'ArrowUp') {
+          const step = key === 'ArrowDown' ? 1 : -1;
+          this.activate(Math.min(this.options.length - 1, Math.max(0, this.active + step)));
+        } else if (key === 'Enter') {
+          if (this.active >= 0) this.pick(this.active);
+          else this.close();
+        } else if (key === 'Escape' || (key === 'ArrowUp' && event.altKey) || key === 'F4') {
+          this.close();
+        } else if (key === 'Tab') {
+          this.close();
+          return;
+        } else {
+          return;
+        }
+        event.preventDefault();
+        return;
+      }
+      if ((key === 'ArrowDown' && event.altKey) || key === 'F4') {
+        this.open();
+      } else if ((key === 'ArrowDown' || key === 'PageDown') && !event.ctrlKey) {
+        if (this.selected < this.options.length - 1) this.pick(this.selected + 1);
+      } else if ((key === 'ArrowUp' || key === 'PageUp') && !event.ctrlKey && !event.altKey) {
+        if (this.selected > 0) this.pick(this.selected - 1);
+      } else if (key === 'Enter') {
+        // Enter in the entry field picks nothing.
+      } else {
+        return;
+      }
+      event.preventDefault();
+    }
+  }
+
+  const selectors = new Map();
+  for (const element of form.querySelectorAll('.selector'))
+    selectors.set(element, new Selector(element));
+
+  // The element that holds a control's text and takes its focus.
+  function textField(element) {
+    const selector = selectors.get(element);
+    return selector ? selector.entry : element;
+  }
+
+  // ---- Message boxes: modal, one OK; Enter and Escape close them. Boxes
+  // that a handler shows one after the other appear one after the other.
+
+  const box = document.getElementById('MessageBox');
+  const boxText = document.getElementById('MessageBoxText');
+  const boxIcon = document.getElementById('MessageBoxIcon');
+  const boxOk = document.getElementById('MessageBoxOk');
+  const boxes = [];
+  let focusBeforeBoxes = null;
+
+  function showBox(text, error) {
+    boxes.push({text: text, error: error});
+    if (!box.open) {
+      focusBeforeBoxes = document.activeElement;
+      showNextBox();
+    }
+  }
+
+  function showNextBox() {
+    const next = boxes.shift();
+    boxText.textContent = next.text;
+    boxIcon.hidden = !next.error;
+    box.dataset.kind = next.error ? 'error' : 'message';
+    box.setAttribute('role', 'alertdialog');
+    box.showModal();
+    boxOk.focus();
+  }
+
+  function closeBox() {
+    box.close();
+    if (boxes.length > 0) {
+      showNextBox();
+    } else if (focusBeforeBoxes && focusBeforeBoxes !== document.body) {
+      focusBeforeBoxes.focus();
+      focusBeforeBoxes = null;
+    }
+  }
+
+  boxOk.addEventListener('click', closeBox);
+  box.addEventListener('cancel', (event) => {
+    event.preventDefault();  // Escape: closed like OK
+    closeBox();
+  });
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      closeBox();
+    }
+  });
+
+  // ---- What the module asks of the page.
+
+  const page = {
+    text(index) {
+      const element = controls[index];
+      return element.tagName === 'SPAN' ? element.textContent : textField(element).value;
+    },
+    setText(index, text) {
+      if (!starting) textField(controls[index]).value = text;
+    },
+    selectedIndex(index) {
+      return selectors.get(controls[index]).selected;
+    },
+    select(index, entry, keepText) {
+      if (!starting) selectors.get(controls[index]).select(entry, keepText);
+    },
+    focusWithTextSelected(index) {
+      if (starting) return;
+      const field = textField(controls[index]);
+      field.focus();
+      field.select();
+    },
+    showBox: showBox,
+  };
+
+  // ---- The controls' events.
+
+  for (const button of form.querySelectorAll('.button'))
+    button.addEventListener('click', () => {
+      pageChanged = true;
+      send(Number(button.dataset.index), Event.Click);
+    });
+  for (const field of form.querySelectorAll('.field'))
+    field.addEventListener('input', () => { pageChanged = true; });
+
+  // Tab goes round the window, from the last control to the first and back,
+  // selecting a field's whole text as it arrives.
+  const focusable = Array.from(form.querySelectorAll('input, button'))
+    .filter((element) => !element.closest('.selector-list'));
+  form.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const first = focusable[0];
+    const last = focusable[focusable.length - 1];
+    const target = event.shiftKey ? (event.target === first ? last : null)
+                                  : (event.target === last ? first : null);
+    if (target === null) return;
+    event.preventDefault();
+    target.focus();
+    if (target.tagName === 'INPUT') target.select();
+  });
+
+  // On a narrow screen the whole window is scaled down as one piece.
+  function fitWidth() {
+    const width = form.offsetWidth;
+    const scale = Math.min(1, document.documentElement.clientWidth / width);
+    form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    viewport.style.width = width * scale + 'px';
+    viewport.style.height = form.offsetHeight * scale + 'px';
+  }
+  window.addEventListener('resize', fitWidth);
+  fitWidth();
+
+  // The start focus, before the module has loaded.
+  if (document.activeElement === document.body) {
+    const start = textField(document.getElementById(form.dataset.startFocus));
+    start.focus();
+    start.select();
+  }
+
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  load();
+})();
