@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Serves a built site folder on the loopback interface until interrupted:
 #   serve_site.py FOLDER [PORT]
+# Port 0 takes a free port; the first line printed names the address.
 # with the types browsers need (application/wasm for the module) and the
 # page's own security policy also sent as a header.
 import functools
@@ -38,7 +39,7 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
     handler = functools.partial(SiteHandler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"Tavelin: http://127.0.0.1:{port}/ (Ctrl+C ends)", flush=True)
+        print(f"Tavelin: http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C ends)", flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:

@@ -183,7 +183,7 @@ std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFi
       "<script src=\"page.js\" defer></script>\n"
       "</head>\n<body>\n<div id=\"Viewport\" class=\"viewport\">\n"
       "<main id=\"Form1\" class=\"window\" aria-label=\"" +
-      caption + "\" data-start-focus=\"" + Ascii(window::StartFocus) + "\">\n";
+      caption + "\" aria-busy=\"true\" data-start-focus=\"" + Ascii(window::StartFocus) + "\">\n";
   // Labels and the picture first, as they lie under the rest; then the
   // controls that take the focus, in tab order, which is also the order a
   // screen reader reads them in.

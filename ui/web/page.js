@@ -49,6 +49,7 @@
       }
       pageChanged = true;  // a module loaded again keeps what the page shows
       module = loaded;
+      form.removeAttribute('aria-busy');
       const waiting = pending;
       pending = [];
       for (const [index, event] of waiting) send(index, event);
@@ -128,11 +129,11 @@
 
     // The user picked an entry: it is selected and shown, then the
     // selector's change handler runs, even for the entry already selected.
+    // The focus is where the click on the arrow or the keys put it.
     pick(index) {
       this.close();
       pageChanged = true;
       this.select(index, false);
-      this.entry.focus();
       send(this.index, Event.Pick);
     }
 

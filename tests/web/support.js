@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser tests share: the site served by the project's own
+// server, Debian's Chromium driven through the DevTools protocol, the
+// window's description, and helpers that act as a user does.
+'use strict';
+
+const {spawn, execFileSync} = require('node:child_process');
+const path = require('node:path');
+const {chromium} = require('playwright-core');
+
+const root = path.resolve(__dirname, '../..');
+const site = process.env.TAVELIN_SITE;
+const node = [process.execPath, '--no-experimental-fetch'];
+
+// A tool of the web tree, compiled to WebAssembly, run under Node.js.
+function runTool(tool, args) {
+  return execFileSync(node[0], [...node.slice(1), tool, ...args], {encoding: 'utf8',
+                                                                    maxBuffer: 1 << 26});
+}
+
+const description = JSON.parse(runTool(process.env.TAVELIN_DESCRIBE_WINDOW, []));
+const controlNamed = (name) => description.controls.find((c) => c.name === name);
+
+// Starts the site's server on a free port; resolves to {url, stop}.
+function serveSite() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/serve_site.py'), site, '0'],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => {
+      const url = line.match(/http:\/\/[^ ]+/)[0];
+      resolve({url: url, stop: () => server.kill()});
+    });
+  });
+}
+
+function launchBrowser() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A page on the site with the module loaded and the start focus set.
+async function openWindow(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'Edit1');
+  await page.waitForSelector('#Form1:not([aria-busy])', {state: 'attached'});
+  return page;
+}
+
+// The element that takes a control's text and focus.
+function fieldSelector(name) {
+  return controlNamed(name).kind === 'Selector' ? `#${name}-entry` : `#${name}`;
+}
+
+// Replaces a field's text as a user does: focus, select all, delete, then
+// the new text arrives at once, as an input method commits it.
+async function typeInto(page, name, text) {
+  await page.focus(fieldSelector(name));
+  await page.keyboard.press('ControlOrMeta+A');
+  await page.keyboard.press('Delete');
+  if (text !== '') await page.keyboard.insertText(text);
+}
+
+// Reads and closes the message boxes one after the other, with `key`.
+async function closeBoxes(page, key = 'Enter') {
+  const boxes = [];
+  while (await page.evaluate(() => document.getElementById('MessageBox').open)) {
+    boxes.push(await page.evaluate(() => ({
+      title: document.getElementById('MessageBoxTitle').textContent,
+      text: document.getElementById('MessageBoxText').textContent,
+      error: !document.getElementById('MessageBoxIcon').hidden,
+      focus: document.activeElement.id,
+    })));
+    await page.keyboard.press(key);
+  }
+  return boxes;
+}
+
+function value(page, name) {
+  return page.inputValue(fieldSelector(name));
+}
+
+module.exports = {
+  root, site, description, controlNamed, serveSite, launchBrowser, openWindow, fieldSelector,
+  typeInto, closeBoxes, value, runTool,
+};
