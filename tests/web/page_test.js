@@ -283,7 +283,10 @@ describe('screen readers', () => {
       });
       const seen = byDomId.get(node.backendNodeId);
       assert.ok(seen, control.name);
-      assert.equal(seen.name, control.accessibleName, control.name);
+      // A button's name starts with its caption, which a user sees.
+      const name = control.kind === 'Button' ? `${control.caption} ${control.accessibleName}`
+                                             : control.accessibleName;
+      assert.equal(seen.name, name, control.name);
       assert.equal(seen.description, control.accessibleDescription, control.name);
     }
   });

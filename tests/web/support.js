@@ -22,9 +22,9 @@ const description = JSON.parse(runTool(process.env.TAVELIN_DESCRIBE_WINDOW, []))
 const controlNamed = (name) => description.controls.find((c) => c.name === name);
 
 // Starts the site's server on a free port; resolves to {url, stop}.
-function serveSite() {
+function serveSite(folder = site) {
   return new Promise((resolve, reject) => {
-    const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/serve_site.py'), site, '0'],
+    const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/serve_site.py'), folder, '0'],
                          {stdio: ['ignore', 'pipe', 'inherit']});
     server.on('error', reject);
     server.stdout.setEncoding('utf8');
@@ -35,12 +35,20 @@ function serveSite() {
   });
 }
 
+const launchOptions = {
+  executablePath: '/usr/bin/chromium',
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync'],
+};
+
 function launchBrowser() {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch(launchOptions);
+}
+
+// A browser with a profile of its own in `folder`, as a user's is (an
+// in-memory context counts as incognito).
+function launchProfile(folder) {
+  return chromium.launchPersistentContext(folder, launchOptions);
 }
 
 // A page on the site with the module loaded and the start focus set.
@@ -86,6 +94,7 @@ function value(page, name) {
 }
 
 module.exports = {
-  root, site, description, controlNamed, serveSite, launchBrowser, openWindow, fieldSelector,
+  root, site, description, controlNamed, serveSite, launchBrowser, launchProfile, openWindow,
+  fieldSelector,
   typeInto, closeBoxes, value, runTool,
 };

@@ -105,9 +105,11 @@ std::string ControlMarkup(const Control& control) {
     case Kind::InputField:
     case Kind::ResultField: return TextField(control);
     case Kind::Button:
-      return "<button " + Identity(control) + " type=\"button\" aria-label=\"" +
-             Escaped(control.accessibleName) + "\" " + Description(control) + ">" +
-             Escaped(control.caption) + "</button>\n";
+      // Named by its caption, then the description's name: what a user sees
+      // on the button must be in its name, so that speech input finds it.
+      return "<button " + Identity(control) + " type=\"button\" aria-labelledby=\"" +
+             Ascii(control.name) + " " + Ascii(control.name) + "-name\" " +
+             Description(control) + ">" + Escaped(control.caption) + "</button>\n";
     case Kind::Selector: break;
   }
   return Selector(control);
@@ -190,10 +192,14 @@ std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFi
   for (const Control& control : Controls)
     if (control.tabPosition < 0) html += ControlMarkup(control);
   for (const Control* control : window::TabOrder()) html += ControlMarkup(*control);
-  for (const Control& control : Controls)
+  for (const Control& control : Controls) {
+    if (control.kind == Kind::Button)
+      html += "<p id=\"" + Ascii(control.name) + "-name\" hidden>" +
+              Escaped(control.accessibleName) + "</p>\n";
     if (!control.accessibleDescription.empty())
       html += "<p id=\"" + Ascii(control.name) + "-description\" hidden>" +
               Escaped(control.accessibleDescription) + "</p>\n";
+  }
   html +=
       "</main>\n</div>\n"
       "<dialog id=\"MessageBox\" class=\"box\" aria-labelledby=\"MessageBoxTitle\" "
