@@ -31,6 +31,14 @@ TAVELIN_CROSS_PACKAGES=(
   xvfb xauth openbox xdotool x11-utils
 )
 
+# Only for the web page: emscripten (WebAssembly), GoogleTest's sources for
+# the core suites under Node.js, fonttools with brotli for the web fonts,
+# Debian's Chromium for the browser tests (driven by playwright-core from
+# npm, with the machine's own Node.js and npm).
+TAVELIN_WEB_PACKAGES=(
+  emscripten googletest fonttools python3-brotli chromium
+)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -58,6 +66,26 @@ build_tree() {
   shift
   cmake -S . -B "$dir" "$@"
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The site in build/web/site: the native tree's painters paint its artwork
+# and icons, then the WebAssembly tree builds everything else; extra
+# arguments are build targets of the WebAssembly tree.
+build_web_tree() {
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake -S . -B build "$(werror_option)"
+  cmake --build build --parallel "$(nproc)" --target export_artwork export_icon session_transcript
+  cmake -S . -B build/web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-emscripten.cmake \
+    -DTAVELIN_HOST_BUILD="$PWD/build" -DTAVELIN_GTEST_SOURCE_DIR=/usr/src/googletest \
+    "$(werror_option)"
+  cmake --build build/web --parallel "$(nproc)" "${targets[@]}"
+}
+
+# npm comes with the machine's Node.js; Debian's is only a fallback where
+# there is none, never installed over it.
+ensure_npm() {
+  command -v npm >/dev/null || ensure_packages npm
 }
 
 # Warnings fail the build in CI.

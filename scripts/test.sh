@@ -8,6 +8,8 @@
 #                                 both windows in one session, installer, live test
 #   ./scripts/test.sh --debian13  the default run again in a minimal Debian 13 root kept
 #                                 under build/debian13
+#   ./scripts/test.sh --web       the WebAssembly tree: core suites under Node.js, the page
+#                                 in Debian's Chromium, one session against the Qt window
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -40,6 +42,14 @@ case "${1:-}" in
   export WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   ctest --test-dir build/windows --output-on-failure
+  exit 0
+  ;;
+--web)
+  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}"
+  ensure_npm
+  build_web_tree
+  (cd tests/web && npm ci --no-audit --no-fund)
+  ctest --test-dir build/web --output-on-failure
   exit 0
   ;;
 --debian13)

@@ -46,8 +46,11 @@ std::u16string MakeText(Random& random) {
       text += static_cast<char16_t>(u'0' + random.Below(10));
     return text;
   };
+  // Each draw is a statement of its own: the order in which the operands of
+  // one expression are evaluated differs between compilers.
   const auto number = [&] {
-    std::u16string text = std::u16string(random.Pick(signs)) + digits(0, 5);
+    std::u16string text(random.Pick(signs));
+    text += digits(0, 5);
     if (random.Below(2)) text += u"." + digits(0, 5);
     if (random.Below(3) == 0) {
       text += u"E" + std::u16string(random.Pick(signs));
@@ -58,11 +61,14 @@ std::u16string MakeText(Random& random) {
   switch (random.Below(11)) {
     case 0: return {};
     case 1: return std::u16string(static_cast<std::size_t>(random.Between(1, 5)), u' ');
-    case 2: return number() + std::u16string(random.Pick(prefixes));
+    case 2: {
+      std::u16string text = number();
+      return text + std::u16string(random.Pick(prefixes));
+    }
     case 3: {
       std::u16string text = number();
-      text.insert(static_cast<std::size_t>(random.Below(static_cast<int>(text.size()) + 1)),
-                  random.Pick(prefixes));
+      const auto place = static_cast<std::size_t>(random.Below(static_cast<int>(text.size()) + 1));
+      text.insert(place, random.Pick(prefixes));
       return text;
     }
     case 4: {
@@ -71,8 +77,14 @@ std::u16string MakeText(Random& random) {
         if (c == u'.') c = u',';
       return text;
     }
-    case 5: return number() + std::u16string(random.Pick(foreign));
-    case 6: return std::u16string(random.Pick(foreign)) + number();
+    case 5: {
+      std::u16string text = number();
+      return text + std::u16string(random.Pick(foreign));
+    }
+    case 6: {
+      std::u16string text(random.Pick(foreign));
+      return text + number();
+    }
     case 7: {
       static const std::u16string_view soup = u"0123456789.,eE+- TGMKkmunpä€";
       std::u16string text;
