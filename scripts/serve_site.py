@@ -33,6 +33,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    # A browser may drop a connection it no longer needs; that is no error.
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
 
 def main():
     folder = sys.argv[1]

@@ -180,7 +180,10 @@ std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFi
   for (const std::string_view font : {monoFontFile, sansFontFile})
     html += "<link rel=\"preload\" href=\"" + Ascii(font) +
             "\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+  // The module downloads while the page is parsed.
   html +=
+      "<link rel=\"preload\" href=\"tavelin.wasm\" as=\"fetch\" type=\"application/wasm\" "
+      "crossorigin>\n"
       "<script src=\"tavelin.js\" defer></script>\n"
       "<script src=\"page.js\" defer></script>\n"
       "</head>\n<body>\n<div id=\"Viewport\" class=\"viewport\">\n"

@@ -50,6 +50,7 @@
       pageChanged = true;  // a module loaded again keeps what the page shows
       module = loaded;
       form.removeAttribute('aria-busy');
+      performance.mark('tavelin-ready');
       const waiting = pending;
       pending = [];
       for (const [index, event] of waiting) send(index, event);
@@ -303,6 +304,9 @@
     start.select();
   }
 
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   load();
+  // The worker fetches every file once more to keep it: after the page's own.
+  window.addEventListener('load', () => {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
 })();

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures the web page in Debian's Chromium (headless):
+//   node bench/web_bench.js [SITE] [RUNS]
+// - the weight of a first visit at 1x, each file as gzip -9 would serve it;
+// - the time from navigation until CALC works, against a bare page with the
+//   same markup, style sheet, artwork and fonts and no WebAssembly, in
+//   alternating runs of fresh browser contexts (medians and their ratio);
+// - one CALC in the page (median of many).
+// Needs the browser tests' npm packages (tests/web: npm ci).
+'use strict';
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const root = path.resolve(__dirname, '..');
+const {chromium} = require(path.join(root, 'tests/web/node_modules/playwright-core'));
+const {spawn} = require('node:child_process');
+
+const site = path.resolve(process.argv[2] || path.join(root, 'build/web/site'));
+const runs = Number(process.argv[3] || 15);
+const firstVisit = ['index.html', 'tavelin.css', 'page.js', 'tavelin.js', 'tavelin.wasm',
+                    'artwork.png', 'fonts/LiberationMono.woff2', 'fonts/LiberationSans.woff2'];
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function serve(folder) {
+  return new Promise((resolve) => {
+    const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/serve_site.py'), folder, '0'],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => resolve({url: line.match(/http:\/\/[^ ]+/)[0],
+                                                  stop: () => server.kill()}));
+  });
+}
+
+// The bare page: the same markup without the page's scripts; its script
+// marks the moment its fonts and artwork are there.
+function makeBarePage(folder) {
+  const html = fs.readFileSync(path.join(folder, 'index.html'), 'utf8')
+                   .replace('<script src="tavelin.js" defer></script>\n', '')
+                   .replace('<script src="page.js" defer></script>',
+                            '<script src="bare.js" defer></script>');
+  fs.writeFileSync(path.join(folder, 'bare.html'), html);
+  fs.writeFileSync(path.join(folder, 'bare.js'),
+                   `'use strict';
+Promise.all([document.fonts.ready, document.getElementById('Image2').decode()])
+    .then(() => performance.mark('tavelin-ready'));
+`);
+}
+
+// Milliseconds from navigation until the page marks itself ready and its
+// fonts and artwork are there.
+async function timeToReady(browser, url) {
+  const context = await browser.newContext({viewport: {width: 1000, height: 700}});
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('tavelin-ready').length > 0);
+  const ready = await page.evaluate(async () => {
+    await document.fonts.ready;
+    await document.getElementById('Image2').decode();
+    const mark = performance.getEntriesByName('tavelin-ready')[0].startTime;
+    const artwork = performance.getEntriesByName(new URL('artwork.png', location).href)[0];
+    return Math.max(mark, artwork ? artwork.responseEnd : 0);
+  });
+  await context.close();
+  return ready;
+}
+
+async function main() {
+  console.log('First visit at 1x, as gzip -9 serves it:');
+  let total = 0;
+  for (const file of firstVisit) {
+    const bytes = zlib.gzipSync(fs.readFileSync(path.join(site, file)), {level: 9}).length;
+    total += bytes;
+    console.log(`  ${file.padEnd(28)} ${String(bytes).padStart(7)} bytes`);
+  }
+  console.log(`  ${'total'.padEnd(28)} ${String(total).padStart(7)} bytes (budget 250000)`);
+
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'tavelin-bench-'));
+  fs.cpSync(site, copy, {recursive: true});
+  makeBarePage(copy);
+  const server = await serve(copy);
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+  const tavelin = [], bare = [];
+  for (let i = 0; i < runs; ++i) {
+    tavelin.push(await timeToReady(browser, server.url));
+    bare.push(await timeToReady(browser, server.url + 'bare.html'));
+  }
+  const ratio = median(tavelin) / median(bare);
+  console.log(`Navigation until CALC works, median of ${runs}: Tavelin ${
+      median(tavelin).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ratio ${
+      ratio.toFixed(2)} (goal at most 1.2)`);
+
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForSelector('#Form1:not([aria-busy])', {state: 'attached'});
+  // The browser's clock is coarse: batches of 50 clicks, each click a whole
+  // CALC (the handler, the module and the page's fields).
+  const times = await page.evaluate(() => {
+    const button = document.getElementById('Button1');
+    const perCalc = [];
+    for (let batch = 0; batch < 21; ++batch) {
+      const start = performance.now();
+      for (let i = 0; i < 50; ++i) button.click();
+      perCalc.push((performance.now() - start) / 50);
+    }
+    return perCalc;
+  });
+  console.log(`One CALC in the page, median of ${times.length} batches: ${
+      (median(times) * 1000).toFixed(0)} µs (a frame is 16 ms)`);
+  await browser.close();
+  server.stop();
+  fs.rmSync(copy, {recursive: true, force: true});
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
