@@ -293,6 +293,14 @@ std::string StyleSheet(std::string_view monoFontFile, std::string_view sansFontF
          ".box-icon[hidden] { display: none; }\n"
          ".box-buttons { display: flex; justify-content: flex-end; padding: 8px 16px 12px; }\n"
          ".box-buttons button { font: inherit; min-width: 80px; padding: 3px 8px; }\n";
+  // In forced colours the drawn shapes keep their own colours: the arrow
+  // in the text colour, the error icon red and white.
+  css +=
+      "@media (forced-colors: active) {\n"
+      "  .selector-arrow::after { forced-color-adjust: none; border-color: transparent; "
+      "border-top-color: CanvasText; }\n"
+      "  .box-icon { forced-color-adjust: none; }\n"
+      "}\n";
   return css;
 }
 
