@@ -6,6 +6,7 @@
 // to the fewer bits the denormal range keeps.
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "core/encoding_kinds.h"
 #include "core/floating_point.h"
@@ -117,11 +118,8 @@ bool FromSpecialOperands(Encoding80 a, Kind aKind, Encoding80 b, Kind bKind, Enc
 
 // The sum of two finite non-zero values.
 Encoding80 AddFinite(Unpacked x, Unpacked y) {
-  if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)) {
-    const Unpacked larger = y;
-    y = x;
-    x = larger;
-  }
+  if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand))
+    std::swap(x, y);
   // Bit 126 holds the larger one's leading bit, leaving room for a carry.
   const Wide larger = Wide{x.significand} << 63;
   Wide smaller = Wide{y.significand} << 63;
