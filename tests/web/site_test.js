@@ -116,6 +116,35 @@ describe('safety', () => {
                      {inline: false, eval: false, violations: ['script-src', 'script-src-elem']});
     await context.close();
   });
+  test('a trap in the module is shown, and the page calculates on', async () => {
+    const context = await browser.newContext();
+    // The first event traps, as a fault inside the module would.
+    await context.addInitScript(() => {
+      let create;
+      let trapped = false;
+      Object.defineProperty(window, 'createTavelin', {
+        configurable: true,
+        get: () => create,
+        set: (original) => {
+          create = (options) => original(options).then((module) => {
+            const dispatch = module._tavelin_event;
+            module._tavelin_event = (...event) => {
+              if (trapped) return dispatch(...event);
+              trapped = true;
+              throw new WebAssembly.RuntimeError('unreachable');
+            };
+            return module;
+          });
+        },
+      });
+    });
+    const page = await openWindow(context, server.url);
+    await page.click('#Button1');
+    assert.deepEqual((await closeBoxes(page)).map((box) => [box.text, box.error]),
+                     [['unreachable', true]]);
+    assert.equal(await calculateResonance(page), '1.565 MHz');
+    await context.close();
+  });
 });
 
 describe('installable and offline', () => {
