@@ -6,7 +6,7 @@
 //   same markup, style sheet, artwork and fonts and no WebAssembly, in
 //   alternating runs of fresh browser contexts (medians and their ratio);
 // - one CALC in the page (median of many).
-// Needs the browser tests' npm packages (tests/web: npm ci).
+// Needs the browser tests' npm packages, which `ctest --preset web` installs.
 'use strict';
 
 const fs = require('node:fs');
@@ -15,7 +15,8 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const root = path.resolve(__dirname, '..');
-const {chromium} = require(path.join(root, 'tests/web/node_modules/playwright-core'));
+const {chromium} =
+    require(path.join(root, 'build/web/tests/web/npm/node_modules/playwright-core'));
 const {spawn} = require('node:child_process');
 
 const site = path.resolve(process.argv[2] || path.join(root, 'build/web/site'));

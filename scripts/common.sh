@@ -60,12 +60,21 @@ ensure_architecture() {
   dpkg --print-foreign-architectures | grep -qx "$1" || as_root dpkg --add-architecture "$1"
 }
 
-# build_tree DIR [cmake options...]
-build_tree() {
-  local dir=$1
+# build_preset PRESET [cmake options...]: the tree of a preset of
+# CMakePresets.json, where every tree's options live.
+build_preset() {
+  local preset=$1
   shift
-  cmake -S . -B "$dir" "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --preset "$preset" "$@"
+  cmake --build --preset "$preset" --parallel "$(nproc)"
+}
+
+# The native tree's tools that the Windows and web trees use: the painters
+# and the Qt window's session.
+build_host_tools() {
+  cmake --preset default "$(werror_option)"
+  cmake --build --preset default --parallel "$(nproc)" \
+    --target export_artwork export_icon session_transcript
 }
 
 # The site in build/web/site: the native tree's painters paint its artwork
@@ -74,12 +83,9 @@ build_tree() {
 build_web_tree() {
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
-  cmake -S . -B build "$(werror_option)"
-  cmake --build build --parallel "$(nproc)" --target export_artwork export_icon session_transcript
-  cmake -S . -B build/web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-emscripten.cmake \
-    -DTAVELIN_HOST_BUILD="$PWD/build" -DTAVELIN_GTEST_SOURCE_DIR=/usr/src/googletest \
-    "$(werror_option)"
-  cmake --build build/web --parallel "$(nproc)" "${targets[@]}"
+  build_host_tools
+  cmake --preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)"
+  cmake --build --preset web --parallel "$(nproc)" "${targets[@]}"
 }
 
 # npm comes with the machine's Node.js; Debian's is only a fallback where

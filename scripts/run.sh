@@ -15,6 +15,6 @@ if [ "${1:-}" = "--web" ]; then
 fi
 
 ensure_packages "${TAVELIN_PACKAGES[@]}"
-cmake -S . -B build
-cmake --build build --parallel "$(nproc)" --target Tavelin
+cmake --preset default
+cmake --build --preset default --parallel "$(nproc)" --target Tavelin
 exec build/app/Tavelin "$@"
