@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/floating_point.h"
 
@@ -39,8 +40,6 @@ inline bool IsNegative(Encoding80 encoding) { return (encoding.signAndExponent &
 
 // One NaN operand is passed on quieted. Of two, a quiet one beats a
 // signalling one, then the larger significand wins, then the positive sign.
-// A signalling operand also makes the operation invalid, which the caller
-// raises.
 inline Encoding80 PropagatedNaN(Encoding80 a, Kind aKind, Encoding80 b, Kind bKind) {
   Encoding80 chosen = IsNaN(aKind) ? a : b;
   if (IsNaN(aKind) && IsNaN(bKind)) {
@@ -53,6 +52,39 @@ inline Encoding80 PropagatedNaN(Encoding80 a, Kind aKind, Encoding80 b, Kind bKi
   }
   chosen.significand |= QuietBit;
   return chosen;
+}
+
+// What an arithmetic operation gives without any arithmetic, when an
+// operand is an unsupported encoding (the default NaN, invalid) or a NaN
+// (the NaN passed on; invalid when one signals). Nothing for two numbers.
+// The backend raises the invalid operation itself.
+struct SpecialResult {
+  Encoding80 value;
+  bool invalid;
+};
+inline std::optional<SpecialResult> ResultOfSpecialOperands(Encoding80 a, Kind aKind, Encoding80 b,
+                                                            Kind bKind) {
+  if (aKind == Kind::Unsupported || bKind == Kind::Unsupported)
+    return SpecialResult{Indefinite, true};
+  if (IsNaN(aKind) || IsNaN(bKind))
+    return SpecialResult{PropagatedNaN(a, aKind, b, bKind),
+                         aKind == Kind::SignalingNaN || bKind == Kind::SignalingNaN};
+  return std::nullopt;
+}
+
+// Unordered operands satisfy no relation. Signalling NaNs and unsupported
+// encodings make every comparison invalid, quiet NaNs the signalling ones
+// (all but equality). Nothing for two ordered operands.
+struct Unordered {
+  bool invalid;
+};
+inline std::optional<Unordered> UnorderedComparison(Kind aKind, Kind bKind, bool signalling) {
+  const auto signals = [](Kind kind) {
+    return kind == Kind::SignalingNaN || kind == Kind::Unsupported;
+  };
+  if (signals(aKind) || signals(bKind)) return Unordered{true};
+  if (aKind == Kind::QuietNaN || bKind == Kind::QuietNaN) return Unordered{signalling};
+  return std::nullopt;
 }
 
 }  // namespace tavelin::encoding80

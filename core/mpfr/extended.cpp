@@ -35,9 +35,9 @@ constexpr long SmallestNormalExponent = 1 - ExponentOffset;
 
 void RaiseInvalid() { mpfr_set_nanflag(); }
 
-Encoding80 PropagateNaN(Encoding80 a, Kind aKind, Encoding80 b, Kind bKind) {
-  if (aKind == Kind::SignalingNaN || bKind == Kind::SignalingNaN) RaiseInvalid();
-  return PropagatedNaN(a, aKind, b, bKind);
+Extended Passed(SpecialResult special) {
+  if (special.invalid) RaiseInvalid();
+  return FromEncoding(special.value);
 }
 
 // A 64-bit MPFR number in storage of its own.
@@ -113,11 +113,7 @@ using BinaryOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 Extended Binary(Extended a, Extended b, BinaryOperation operation) {
   const Encoding80 x = EncodingOf(a), y = EncodingOf(b);
   const Kind xKind = KindOf(x), yKind = KindOf(y);
-  if (xKind == Kind::Unsupported || yKind == Kind::Unsupported) {
-    RaiseInvalid();
-    return FromEncoding(Indefinite);
-  }
-  if (IsNaN(xKind) || IsNaN(yKind)) return FromEncoding(PropagateNaN(x, xKind, y, yKind));
+  if (const auto special = ResultOfSpecialOperands(x, xKind, y, yKind)) return Passed(*special);
   Number xNumber(x), yNumber(y), result;
   return FromEncoding(
       result.Rounded(operation(result.get(), xNumber.get(), yNumber.get(), MPFR_RNDN)));
@@ -125,20 +121,11 @@ Extended Binary(Extended a, Extended b, BinaryOperation operation) {
 
 using Predicate = int (*)(mpfr_srcptr, mpfr_srcptr);
 
-// Unordered operands satisfy no predicate. Signalling NaNs and invalid
-// encodings are invalid in every comparison, quiet NaNs in the signalling ones.
 bool Compare(Extended a, Extended b, Predicate predicate, bool signalling) {
   const Encoding80 x = EncodingOf(a), y = EncodingOf(b);
   const Kind xKind = KindOf(x), yKind = KindOf(y);
-  const auto isSignalling = [](Kind kind) {
-    return kind == Kind::SignalingNaN || kind == Kind::Unsupported;
-  };
-  if (isSignalling(xKind) || isSignalling(yKind)) {
-    RaiseInvalid();
-    return false;
-  }
-  if (xKind == Kind::QuietNaN || yKind == Kind::QuietNaN) {
-    if (signalling) RaiseInvalid();
+  if (const auto unordered = UnorderedComparison(xKind, yKind, signalling)) {
+    if (unordered->invalid) RaiseInvalid();
     return false;
   }
   Number xNumber(x), yNumber(y);
@@ -161,11 +148,7 @@ bool operator>=(Extended a, Extended b) { return Compare(a, b, mpfr_greaterequal
 Extended Sqrt(Extended a) {
   const Encoding80 x = EncodingOf(a);
   const Kind kind = KindOf(x);
-  if (kind == Kind::Unsupported) {
-    RaiseInvalid();
-    return FromEncoding(Indefinite);
-  }
-  if (IsNaN(kind)) return FromEncoding(PropagateNaN(x, kind, x, kind));
+  if (const auto special = ResultOfSpecialOperands(x, kind, x, kind)) return Passed(*special);
   Number number(x), result;
   return FromEncoding(result.Rounded(mpfr_sqrt(result.get(), number.get(), MPFR_RNDN)));
 }

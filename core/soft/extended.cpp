@@ -101,19 +101,9 @@ Encoding80 InvalidResult() {
   return Indefinite;
 }
 
-// The checks every operation makes first. Gives true, with `result`, when
-// an operand is a NaN or not supported.
-bool FromSpecialOperands(Encoding80 a, Kind aKind, Encoding80 b, Kind bKind, Encoding80& result) {
-  if (aKind == Kind::Unsupported || bKind == Kind::Unsupported) {
-    result = InvalidResult();
-    return true;
-  }
-  if (IsNaN(aKind) || IsNaN(bKind)) {
-    if (aKind == Kind::SignalingNaN || bKind == Kind::SignalingNaN) Raise(InvalidFlag);
-    result = PropagatedNaN(a, aKind, b, bKind);
-    return true;
-  }
-  return false;
+Encoding80 Passed(SpecialResult special) {
+  if (special.invalid) Raise(InvalidFlag);
+  return special.value;
 }
 
 // The sum of two finite non-zero values.
@@ -140,8 +130,7 @@ Encoding80 AddFinite(Unpacked x, Unpacked y) {
 // only after the special operands.
 Encoding80 Add(Encoding80 a, Encoding80 b, bool subtract) {
   const Kind aKind = KindOf(a), bKind = KindOf(b);
-  Encoding80 result;
-  if (FromSpecialOperands(a, aKind, b, bKind, result)) return result;
+  if (const auto special = ResultOfSpecialOperands(a, aKind, b, bKind)) return Passed(*special);
   if (subtract) b.signAndExponent ^= SignBit;
   if (aKind == Kind::Infinity || bKind == Kind::Infinity) {
     if (aKind == bKind && IsNegative(a) != IsNegative(b)) return InvalidResult();
@@ -155,8 +144,7 @@ Encoding80 Add(Encoding80 a, Encoding80 b, bool subtract) {
 
 Encoding80 Multiply(Encoding80 a, Encoding80 b) {
   const Kind aKind = KindOf(a), bKind = KindOf(b);
-  Encoding80 result;
-  if (FromSpecialOperands(a, aKind, b, bKind, result)) return result;
+  if (const auto special = ResultOfSpecialOperands(a, aKind, b, bKind)) return Passed(*special);
   const bool negative = IsNegative(a) != IsNegative(b);
   if (aKind == Kind::Infinity || bKind == Kind::Infinity) {
     if (aKind == Kind::Zero || bKind == Kind::Zero) return InvalidResult();
@@ -172,8 +160,7 @@ Encoding80 Multiply(Encoding80 a, Encoding80 b) {
 
 Encoding80 Divide(Encoding80 a, Encoding80 b) {
   const Kind aKind = KindOf(a), bKind = KindOf(b);
-  Encoding80 result;
-  if (FromSpecialOperands(a, aKind, b, bKind, result)) return result;
+  if (const auto special = ResultOfSpecialOperands(a, aKind, b, bKind)) return Passed(*special);
   const bool negative = IsNegative(a) != IsNegative(b);
   if (aKind == Kind::Infinity)
     return bKind == Kind::Infinity ? InvalidResult() : Infinite(negative);
@@ -217,8 +204,7 @@ std::uint64_t IntegerSqrt(Wide radicand, Wide& remainder) {
 
 Encoding80 SquareRoot(Encoding80 a) {
   const Kind kind = KindOf(a);
-  Encoding80 result;
-  if (FromSpecialOperands(a, kind, a, kind, result)) return result;
+  if (const auto special = ResultOfSpecialOperands(a, kind, a, kind)) return Passed(*special);
   if (kind == Kind::Zero) return a;
   if (IsNegative(a)) return InvalidResult();
   if (kind == Kind::Infinity) return a;
@@ -260,20 +246,11 @@ int CompareOrdered(Encoding80 a, Kind aKind, Encoding80 b, Kind bKind) {
 
 enum class Relation { Equal, Less, Greater, LessOrEqual, GreaterOrEqual };
 
-// Unordered operands satisfy no relation. Signalling NaNs and invalid
-// encodings are invalid in every comparison, quiet NaNs in the signalling ones.
 bool Compare(Extended first, Extended second, Relation relation) {
   const Encoding80 a = EncodingOf(first), b = EncodingOf(second);
   const Kind aKind = KindOf(a), bKind = KindOf(b);
-  const auto signals = [](Kind kind) {
-    return kind == Kind::SignalingNaN || kind == Kind::Unsupported;
-  };
-  if (signals(aKind) || signals(bKind)) {
-    Raise(InvalidFlag);
-    return false;
-  }
-  if (aKind == Kind::QuietNaN || bKind == Kind::QuietNaN) {
-    if (relation != Relation::Equal) Raise(InvalidFlag);
+  if (const auto unordered = UnorderedComparison(aKind, bKind, relation != Relation::Equal)) {
+    if (unordered->invalid) Raise(InvalidFlag);
     return false;
   }
   const int order = CompareOrdered(a, aKind, b, bKind);
