@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the web page in Debian's Chromium (headless):
-//   node bench/web_bench.js [SITE] [RUNS]
+//   NODE_PATH=build/web/tests/web/npm/node_modules node bench/web_bench.js [SITE] [RUNS]
 // - the weight of a first visit at 1x, each file as gzip -9 would serve it;
 // - the time from navigation until CALC works, against a bare page with the
 //   same markup, style sheet, artwork and fonts and no WebAssembly, in
 //   alternating runs of fresh browser contexts (medians and their ratio);
 // - one CALC in the page (median of many).
-// Needs the browser tests' npm packages, which `ctest --preset web` installs.
+// It uses the browser tests' server and browser, and their npm packages,
+// which `ctest --preset web` installs into the path above.
 'use strict';
 
 const fs = require('node:fs');
@@ -15,9 +16,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const root = path.resolve(__dirname, '..');
-const {chromium} =
-    require(path.join(root, 'build/web/tests/web/npm/node_modules/playwright-core'));
-const {spawn} = require('node:child_process');
+const {serveSite, launchBrowser} = require(path.join(root, 'tests/web/browser'));
 
 const site = path.resolve(process.argv[2] || path.join(root, 'build/web/site'));
 const runs = Number(process.argv[3] || 15);
@@ -27,16 +26,6 @@ const firstVisit = ['index.html', 'tavelin.css', 'page.js', 'tavelin.js', 'tavel
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
-}
-
-function serve(folder) {
-  return new Promise((resolve) => {
-    const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/serve_site.py'), folder, '0'],
-                         {stdio: ['ignore', 'pipe', 'inherit']});
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => resolve({url: line.match(/http:\/\/[^ ]+/)[0],
-                                                  stop: () => server.kill()}));
-  });
 }
 
 // The bare page: the same markup without the page's scripts; its script
@@ -85,12 +74,8 @@ async function main() {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'tavelin-bench-'));
   fs.cpSync(site, copy, {recursive: true});
   makeBarePage(copy);
-  const server = await serve(copy);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const server = await serveSite(copy);
+  const browser = await launchBrowser();
   const tavelin = [], bare = [];
   for (let i = 0; i < runs; ++i) {
     tavelin.push(await timeToReady(browser, server.url));

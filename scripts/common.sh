@@ -31,13 +31,12 @@ TAVELIN_CROSS_PACKAGES=(
   xvfb xauth openbox xdotool x11-utils
 )
 
-# Only for the web page: emscripten (WebAssembly), GoogleTest's sources for
-# the core suites under Node.js, fonttools with brotli for the web fonts,
-# Debian's Chromium for the browser tests (driven by playwright-core from
+# Only for the web page: emscripten (WebAssembly), fonttools with brotli for
+# the web fonts, GoogleTest's sources for the tree's core suites under
+# Node.js; to test it, Debian's Chromium (driven by playwright-core from
 # npm, with the machine's own Node.js and npm).
-TAVELIN_WEB_PACKAGES=(
-  emscripten googletest fonttools python3-brotli chromium
-)
+TAVELIN_WEB_PACKAGES=(emscripten fonttools python3-brotli googletest)
+TAVELIN_WEB_TEST_PACKAGES=(chromium)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

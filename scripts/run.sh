@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 if [ "${1:-}" = "--web" ]; then
-  ensure_packages "${TAVELIN_PACKAGES[@]}" emscripten fonttools python3-brotli
+  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}"
   build_web_tree site
   exec /usr/bin/python3 scripts/serve_site.py build/web/site "${TAVELIN_PORT:-8080}"
 fi

@@ -37,7 +37,8 @@ case "${1:-}" in
   exit 0
   ;;
 --web)
-  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}"
+  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}" \
+    "${TAVELIN_WEB_TEST_PACKAGES[@]}"
   ensure_npm
   build_web_tree
   ctest --preset web

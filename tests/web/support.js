@@ -4,11 +4,10 @@
 // window's description, and helpers that act as a user does.
 'use strict';
 
-const {spawn, execFileSync} = require('node:child_process');
-const path = require('node:path');
-const {chromium} = require('playwright-core');
+const {execFileSync} = require('node:child_process');
+const browser = require('./browser');
 
-const root = path.resolve(__dirname, '../..');
+const {root, launchBrowser, launchProfile} = browser;
 const site = process.env.TAVELIN_SITE;
 const node = [process.execPath, '--no-experimental-fetch'];
 
@@ -21,34 +20,8 @@ function runTool(tool, args) {
 const description = JSON.parse(runTool(process.env.TAVELIN_DESCRIBE_WINDOW, []));
 const controlNamed = (name) => description.controls.find((c) => c.name === name);
 
-// Starts the site's server on a free port; resolves to {url, stop}.
 function serveSite(folder = site) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('/usr/bin/python3', [path.join(root, 'scripts/serve_site.py'), folder, '0'],
-                         {stdio: ['ignore', 'pipe', 'inherit']});
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => {
-      const url = line.match(/http:\/\/[^ ]+/)[0];
-      resolve({url: url, stop: () => server.kill()});
-    });
-  });
-}
-
-const launchOptions = {
-  executablePath: '/usr/bin/chromium',
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-};
-
-function launchBrowser() {
-  return chromium.launch(launchOptions);
-}
-
-// A browser with a profile of its own in `folder`, as a user's is (an
-// in-memory context counts as incognito).
-function launchProfile(folder) {
-  return chromium.launchPersistentContext(folder, launchOptions);
+  return browser.serveSite(folder);
 }
 
 // A page on the site with the module loaded and the start focus set.

@@ -23,6 +23,10 @@
   let pageChanged = false;
   let starting = false;
 
+  function describe(failure) {
+    return String(failure && failure.message ? failure.message : failure);
+  }
+
   function send(index, event) {
     if (module === null) {
       pending.push([index, event]);
@@ -34,7 +38,7 @@
       // A trapped module is in no state to go on: show what happened and
       // load a fresh one, which starts from the stored start results.
       module = null;
-      showBox(String(failure && failure.message ? failure.message : failure), true);
+      showBox(describe(failure), true);
       load();
     }
   }
@@ -55,7 +59,7 @@
       pending = [];
       for (const [index, event] of waiting) send(index, event);
     }, (failure) => {
-      showBox(String(failure && failure.message ? failure.message : failure), true);
+      showBox(describe(failure), true);
     });
   }
 
