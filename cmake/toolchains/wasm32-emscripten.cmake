@@ -8,4 +8,5 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${TAVELIN_NODE};--no-experimental-fetch")
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # emscripten's JavaScript optimizer needs Debian's acorn module, which only
 # Debian's own build of Node.js finds by itself.
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+set(TAVELIN_EMSCRIPTEN_ENV NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${TAVELIN_EMSCRIPTEN_ENV})
