@@ -76,15 +76,48 @@ build_host_tools() {
     --target export_artwork export_icon session_transcript
 }
 
-# The site in build/web/site: the native tree's painters paint its artwork
-# and icons, then the WebAssembly tree builds everything else; extra
-# arguments are build targets of the WebAssembly tree.
-build_web_tree() {
-  local targets=()
-  [ $# -gt 0 ] && targets=(--target "$@")
+# The WebAssembly tree, whose site goes to build/web/site: the native
+# tree's painters paint its artwork and icons. Arguments are configure
+# options.
+configure_web_tree() {
   build_host_tools
-  cmake --preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)"
-  cmake --build --preset web --parallel "$(nproc)" "${targets[@]}"
+  cmake --preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" "$@"
+}
+
+# Debian has no GMP for WebAssembly: the web tree builds the exact
+# reference's GMP from Debian's source, fetched once into build/sources.
+# apt checks the source's description against the signed archive, and the
+# build checks the tarball against the SHA-256 the description names. Sets
+# TAVELIN_GMP_OPTIONS, the web tree's configure options for it.
+fetch_gmp_source() {
+  local dir="$PWD/build/sources"
+  mkdir -p "$dir"
+  if ! compgen -G "$dir/gmp_*.dsc" >/dev/null; then
+    ensure_source_index
+    (cd "$dir" && apt-get source --download-only -qq -o APT::Sandbox::User="$(id -un)" gmp)
+  fi
+  local dsc sha256 tarball
+  dsc=$(compgen -G "$dir/gmp_*.dsc" | tail -n 1)
+  read -r sha256 tarball < <(awk '/^Checksums-Sha256:/ { listed = 1; next }
+      /^[^ ]/ { listed = 0 }
+      listed && $3 ~ /\.orig\.tar\./ { print $1, $3 }' "$dsc")
+  TAVELIN_GMP_OPTIONS=(-DTAVELIN_GMP_SOURCE="$dir/$tarball" -DTAVELIN_GMP_SOURCE_SHA256="$sha256")
+}
+
+# apt-get source needs the archive's source index, which Debian's images
+# leave out: added where it is missing.
+ensure_source_index() {
+  apt-get source --print-uris -qq gmp >/dev/null 2>&1 && return 0
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  as_root tee /etc/apt/sources.list.d/tavelin-sources.sources >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  as_root apt-get update -qq
 }
 
 # npm comes with the machine's Node.js; Debian's is only a fallback where

@@ -10,7 +10,8 @@ source scripts/common.sh
 
 if [ "${1:-}" = "--web" ]; then
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}"
-  build_web_tree site
+  configure_web_tree
+  cmake --build --preset web --parallel "$(nproc)" --target site
   exec /usr/bin/python3 scripts/serve_site.py build/web/site "${TAVELIN_PORT:-8080}"
 fi
 

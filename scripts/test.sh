@@ -8,8 +8,9 @@
 #                                 both windows in one session, installer, live test
 #   ./scripts/test.sh --debian13  the default run again in a minimal Debian 13 root kept
 #                                 under build/debian13
-#   ./scripts/test.sh --web       the WebAssembly tree: core suites under Node.js, the page
-#                                 in Debian's Chromium, one session against the Qt window
+#   ./scripts/test.sh --web       the WebAssembly tree: core and reference suites under
+#                                 Node.js, the page in Debian's Chromium, one session
+#                                 against the Qt window
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -40,7 +41,9 @@ case "${1:-}" in
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}" \
     "${TAVELIN_WEB_TEST_PACKAGES[@]}"
   ensure_npm
-  build_web_tree
+  fetch_gmp_source
+  configure_web_tree "${TAVELIN_GMP_OPTIONS[@]}"
+  cmake --build --preset web --parallel "$(nproc)"
   ctest --preset web
   exit 0
   ;;
