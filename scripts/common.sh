@@ -140,10 +140,11 @@ undo_root_mounts() {
   TAVELIN_ROOT_MOUNTS=()
 }
 
-# The default test run once more, in a minimal Debian 13 root made with
-# debootstrap under build/debian13 and kept between runs: a fresh clone of
-# this checkout's committed state runs ./scripts/test.sh there, installing
-# what Debian 13 has. Every mount made for it is undone on every exit.
+# A test run once more, in a minimal Debian 13 root made with debootstrap
+# under build/debian13 and kept between runs: a fresh clone of this
+# checkout's committed state runs ./scripts/test.sh there with the given
+# arguments, installing what Debian 13 has. Every mount made for it is
+# undone on every exit.
 run_in_debian13() {
   local root="$PWD/build/debian13"
   local place
@@ -170,5 +171,6 @@ run_in_debian13() {
   as_root git clone --quiet "$PWD" "$root/work/tavelin"
   as_root chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 CI="${CI:-}" /bin/bash -c \
-    'dbus-uuidgen --ensure=/etc/machine-id && cd /work/tavelin && ./scripts/test.sh'
+    'dbus-uuidgen --ensure=/etc/machine-id && cd /work/tavelin && ./scripts/test.sh "$@"' \
+    test.sh "$@"
 }

@@ -7,7 +7,7 @@
 #   ./scripts/test.sh --cross     arm64 under qemu-user; Windows under wine: core, window,
 #                                 both windows in one session, installer, live test
 #   ./scripts/test.sh --debian13  the default run again in a minimal Debian 13 root kept
-#                                 under build/debian13
+#                                 under build/debian13 (--debian13 --web: the web run)
 #   ./scripts/test.sh --web       the WebAssembly tree: core and reference suites under
 #                                 Node.js, the page in Debian's Chromium, one session
 #                                 against the Qt window
@@ -49,7 +49,7 @@ case "${1:-}" in
   ;;
 --debian13)
   ensure_packages debootstrap git
-  run_in_debian13
+  run_in_debian13 "${@:2}"
   exit 0
   ;;
 esac
