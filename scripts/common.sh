@@ -23,11 +23,12 @@ TAVELIN_TEST_PACKAGES=(
   weston qt6-wayland qt6-gtk-platformtheme
 )
 # Only for the cross builds: arm64 under qemu-user; Windows under wine, its
-# window tests and live test on Xvfb with openbox, its installer made by NSIS.
+# window tests and live test on Xvfb with openbox, its installer made by NSIS,
+# m4 for configuring its GMP.
 TAVELIN_CROSS_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
-  g++-mingw-w64-x86-64 googletest wine wine64 nsis
+  g++-mingw-w64-x86-64 googletest wine wine64 nsis m4
   xvfb xauth openbox xdotool x11-utils
 )
 
@@ -84,11 +85,12 @@ configure_web_tree() {
   cmake --preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" "$@"
 }
 
-# Debian has no GMP for WebAssembly: the web tree builds the exact
-# reference's GMP from Debian's source, fetched once into build/sources.
-# apt checks the source's description against the signed archive, and the
-# build checks the tarball against the SHA-256 the description names. Sets
-# TAVELIN_GMP_OPTIONS, the web tree's configure options for it.
+# Debian has no GMP for WebAssembly or MinGW-w64: the web and Windows trees
+# build the exact reference's GMP from Debian's source, fetched once into
+# build/sources. apt checks the source's description against the signed
+# archive, and the build checks the tarball against the SHA-256 the
+# description names. Sets TAVELIN_GMP_OPTIONS, those trees' configure
+# options for it.
 fetch_gmp_source() {
   local dir="$PWD/build/sources"
   mkdir -p "$dir"

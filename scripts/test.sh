@@ -4,8 +4,8 @@
 #   ./scripts/test.sh             x87 and MPFR trees, unoptimised core, fuzz smoke runs,
 #                                 the MPFR tree under valgrind
 #   ./scripts/test.sh --sanitize  the whole suite under address and undefined-behaviour sanitizers
-#   ./scripts/test.sh --cross     arm64 under qemu-user; Windows under wine: core, window,
-#                                 both windows in one session, installer, live test
+#   ./scripts/test.sh --cross     arm64 under qemu-user; Windows under wine: core, reference,
+#                                 window, both windows in one session, installer, live test
 #   ./scripts/test.sh --debian13  the default run again in a minimal Debian 13 root kept
 #                                 under build/debian13 (--debian13 --web: the web run)
 #   ./scripts/test.sh --web       the WebAssembly tree: core and reference suites under
@@ -30,7 +30,9 @@ case "${1:-}" in
   # painters, and runs the native Qt window beside its own in the session
   # that both must see alike: the native tree is reused, not built again.
   build_host_tools
-  build_preset windows -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)"
+  fetch_gmp_source
+  build_preset windows -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" \
+    "${TAVELIN_GMP_OPTIONS[@]}"
   ctest --preset arm64
   # The test preset keeps wine in build/windows/wine and makes no menu
   # entries on this machine's desktop from the installer test's shortcuts.
