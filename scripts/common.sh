@@ -168,11 +168,15 @@ run_in_debian13() {
   mount_in_root --rbind /dev "$root/dev"
   mount_in_root -t tmpfs tmpfs "$root/tmp"
   mount_in_root -t tmpfs tmpfs "$root/run"
+  # The machine's name servers and its own trust anchors (a proxy's, say).
   as_root cp /etc/resolv.conf "$root/etc/resolv.conf"
+  local anchors=/usr/local/share/ca-certificates
+  if [ -d "$anchors" ]; then as_root cp -r "$anchors/." "$root$anchors/"; fi
   as_root rm -rf "$root/work/tavelin"
   as_root git clone --quiet "$PWD" "$root/work/tavelin"
   as_root chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 CI="${CI:-}" /bin/bash -c \
-    'dbus-uuidgen --ensure=/etc/machine-id && cd /work/tavelin && ./scripts/test.sh "$@"' \
+    LANG=C.UTF-8 CI="${CI:-}" NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt /bin/bash -c \
+    'dbus-uuidgen --ensure=/etc/machine-id && update-ca-certificates >/dev/null &&
+     cd /work/tavelin && ./scripts/test.sh "$@"' \
     test.sh "$@"
 }
