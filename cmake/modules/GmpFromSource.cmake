@@ -12,8 +12,6 @@ if(NOT TAVELIN_GMP_SOURCE_SHA256 MATCHES "^[0-9a-f]+$")
   message(FATAL_ERROR "Name the SHA-256 of ${TAVELIN_GMP_SOURCE} in TAVELIN_GMP_SOURCE_SHA256")
 endif()
 
-# Portable C only, as GMP has no assembly for wasm; configuring for x86-64
-# needs m4 all the same.
 if(EMSCRIPTEN)
   # emconfigure hands configure emscripten's compilers and archiver.
   find_program(TAVELIN_EMCONFIGURE emconfigure REQUIRED)
@@ -38,6 +36,8 @@ set(GMPXX_INCLUDE_DIR ${prefix}/include)
 set(no_manual ${CMAKE_CURRENT_BINARY_DIR}/gmp-no-manual.in)
 file(WRITE ${no_manual} "all:\n.DEFAULT: ; @:\n")
 
+# Portable C only, as GMP has no assembly for wasm; configuring for x86-64
+# needs m4 all the same.
 ExternalProject_Add(tavelin_gmp
   URL ${TAVELIN_GMP_SOURCE}
   URL_HASH SHA256=${TAVELIN_GMP_SOURCE_SHA256}
@@ -46,7 +46,6 @@ ExternalProject_Add(tavelin_gmp
   PATCH_COMMAND ${CMAKE_COMMAND} -E make_directory <SOURCE_DIR>/doc
         COMMAND ${CMAKE_COMMAND} -E copy ${no_manual} <SOURCE_DIR>/doc/Makefile.in
   CONFIGURE_COMMAND ${configure} --prefix=<INSTALL_DIR> --disable-assembly --enable-cxx
-        --disable-shared
-        CFLAGS=-O2 CXXFLAGS=${cxx_flags}
+        --disable-shared CFLAGS=-O2 CXXFLAGS=${cxx_flags}
   BUILD_BYPRODUCTS ${GMP_LIBRARY} ${GMPXX_LIBRARY}
   LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
