@@ -77,14 +77,6 @@ build_host_tools() {
     --target export_artwork export_icon session_transcript
 }
 
-# The WebAssembly tree, whose site goes to build/web/site: the native
-# tree's painters paint its artwork and icons. Arguments are configure
-# options.
-configure_web_tree() {
-  build_host_tools
-  cmake --preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" "$@"
-}
-
 # Debian has no GMP for WebAssembly or MinGW-w64: the web and Windows trees
 # build the exact reference's GMP from Debian's source, fetched once into
 # build/sources. apt checks the source's description against the signed

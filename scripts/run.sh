@@ -10,7 +10,9 @@ source scripts/common.sh
 
 if [ "${1:-}" = "--web" ]; then
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}"
-  configure_web_tree
+  # The native tree's painters paint the site's artwork and icons.
+  build_host_tools
+  cmake --preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)"
   cmake --build --preset web --parallel "$(nproc)" --target site
   exec /usr/bin/python3 scripts/serve_site.py build/web/site "${TAVELIN_PORT:-8080}"
 fi

@@ -43,9 +43,10 @@ case "${1:-}" in
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_WEB_PACKAGES[@]}" \
     "${TAVELIN_WEB_TEST_PACKAGES[@]}"
   ensure_npm
+  build_host_tools
   fetch_gmp_source
-  configure_web_tree "${TAVELIN_GMP_OPTIONS[@]}"
-  cmake --build --preset web --parallel "$(nproc)"
+  build_preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" \
+    "${TAVELIN_GMP_OPTIONS[@]}"
   ctest --preset web
   exit 0
   ;;
