@@ -64,10 +64,23 @@ struct Digits {
       carry = '1';
       d -= CarryUnit;
     }
-    for (int i = 17; i >= 0; --i) {
-      digits[i] = static_cast<char>('0' + d % 10);
-      d /= 10;
+    WriteNineDigits(static_cast<std::uint32_t>(d / 1'000'000'000), digits);
+    WriteNineDigits(static_cast<std::uint32_t>(d % 1'000'000'000), digits + 9);
+  }
+
+  // Two digits at a time, in 32 bits.
+  static void WriteNineDigits(std::uint32_t value, char* out) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = 7; i > 0; i -= 2) {
+      const std::uint32_t pair = value % 100;
+      value /= 100;
+      out[i] = Pairs[2 * pair];
+      out[i + 1] = Pairs[2 * pair + 1];
     }
+    out[0] = static_cast<char>('0' + value);
   }
 
   // Keeps the first n digits, rounded half-up on digit n + 1.
