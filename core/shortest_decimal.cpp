@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Burger and Dybvig's free-format printing with exact integers: the value
+// and the half-way points to its neighbours are scaled to integers r, s, m+
+// and m-, and digits are produced until the text so far, or the text with
+// its last digit raised, lies strictly between those half-way points (or on
+// them, for an even significand, which a reader rounding ties to even gives
+// back). The last digit is then the nearer one.
+#include "core/shortest_decimal.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace tavelin::inline TAVELIN_BACKEND {
+namespace {
+
+constexpr int ExponentBias = 16383;
+constexpr int SmallestExponent = 1 - ExponentBias - 63;  // of the significand's lowest bit
+
+// A natural number of up to 16,896 bits: enough for 2^16447 (the scale of the
+// smallest denormal) times 10^4951 (its scale to a digit), times ten.
+class Natural {
+ public:
+  explicit Natural(std::uint64_t value = 0) {
+    limbs_[0] = static_cast<std::uint32_t>(value);
+    limbs_[1] = static_cast<std::uint32_t>(value >> 32);
+    size_ = limbs_[1] != 0 ? 2 : limbs_[0] != 0 ? 1 : 0;
+  }
+  // Copies only the limbs in use: most numbers printed need a few of them.
+  Natural(const Natural& other) : size_(other.size_) { std::copy_n(other.limbs_, size_, limbs_); }
+  Natural& operator=(const Natural& other) {
+    size_ = other.size_;
+    std::copy_n(other.limbs_, size_, limbs_);
+    return *this;
+  }
+
+  void MultiplyBy(std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < size_; ++i) {
+      carry += std::uint64_t{limbs_[i]} * factor;
+      limbs_[i] = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    if (carry != 0) limbs_[size_++] = static_cast<std::uint32_t>(carry);
+  }
+
+  void MultiplyByPowerOfTen(int n) {
+    for (; n >= 9; n -= 9) MultiplyBy(1'000'000'000);
+    static constexpr std::uint32_t Small[] = {1,       10,        100,        1'000,      10'000,
+                                              100'000, 1'000'000, 10'000'000, 100'000'000};
+    if (n > 0) MultiplyBy(Small[n]);
+  }
+
+  void ShiftLeft(int bits) {
+    if (size_ == 0) return;
+    const int words = bits / 32, shift = bits % 32;
+    if (shift != 0) {
+      std::uint32_t carry = 0;
+      for (int i = 0; i < size_; ++i) {
+        const std::uint32_t limb = limbs_[i];
+        limbs_[i] = (limb << shift) | carry;
+        carry = limb >> (32 - shift);
+      }
+      if (carry != 0) limbs_[size_++] = carry;
+    }
+    if (words != 0) {
+      std::copy_backward(limbs_, limbs_ + size_, limbs_ + size_ + words);
+      std::fill(limbs_, limbs_ + words, 0u);
+      size_ += words;
+    }
+  }
+
+  // this -= other, where other <= this.
+  void Subtract(const Natural& other) {
+    std::int64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+      std::int64_t difference =
+          std::int64_t{limbs_[i]} - borrow - (i < other.size_ ? std::int64_t{other.limbs_[i]} : 0);
+      borrow = difference < 0;
+      limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
+    }
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+  }
+
+  friend Natural operator+(const Natural& a, const Natural& b) {
+    const Natural& longer = a.size_ >= b.size_ ? a : b;
+    const Natural& shorter = a.size_ >= b.size_ ? b : a;
+    Natural sum;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < longer.size_; ++i) {
+      carry += std::uint64_t{longer.limbs_[i]} + (i < shorter.size_ ? shorter.limbs_[i] : 0);
+      sum.limbs_[i] = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    sum.size_ = longer.size_;
+    if (carry != 0) sum.limbs_[sum.size_++] = static_cast<std::uint32_t>(carry);
+    return sum;
+  }
+
+  friend int Compare(const Natural& a, const Natural& b) {
+    if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
+    for (int i = a.size_ - 1; i >= 0; --i)
+      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+    return 0;
+  }
+
+  // Takes the quotient (at most 9 here) out of this, leaving the remainder.
+  int TakeQuotient(const Natural& divisor) {
+    int quotient = 0;
+    while (Compare(*this, divisor) >= 0) {
+      Subtract(divisor);
+      ++quotient;
+    }
+    return quotient;
+  }
+
+ private:
+  std::uint32_t limbs_[528];
+  int size_;
+};
+
+// The decimal exponent n and digits d1 d2 ... of value = 0.d1d2... × 10^n.
+struct Digits {
+  std::string digits;
+  int exponent;
+};
+
+Digits ShortestDigits(std::uint64_t significand, int exponent, bool unequalGaps) {
+  // value = r / s; the half-way points lie m- below and m+ above it.
+  Natural r(significand), s(1), mPlus(1), mMinus(1);
+  r.ShiftLeft(unequalGaps ? 2 : 1);
+  s.ShiftLeft(unequalGaps ? 2 : 1);
+  if (unequalGaps) mPlus.ShiftLeft(1);
+  if (exponent >= 0) {
+    r.ShiftLeft(exponent);
+    mPlus.ShiftLeft(exponent);
+    mMinus.ShiftLeft(exponent);
+  } else {
+    s.ShiftLeft(-exponent);
+  }
+  const bool boundsReadBack = significand % 2 == 0;  // ties go to the even significand
+  const auto beyondHigh = [&](const Natural& a, const Natural& b) {
+    const int order = Compare(a, b);
+    return boundsReadBack ? order >= 0 : order > 0;
+  };
+
+  // n from the binary exponent (log10 2 ≈ 78913 / 2^18), then corrected so
+  // that 10^(n-1) < high <= 10^n.
+  const int bits = std::bit_width(significand) - 1 + exponent;
+  int n = static_cast<int>((static_cast<std::int64_t>(bits) * 78913) >> 18) + 1;
+  if (n >= 0)
+    s.MultiplyByPowerOfTen(n);
+  else {
+    r.MultiplyByPowerOfTen(-n);
+    mPlus.MultiplyByPowerOfTen(-n);
+    mMinus.MultiplyByPowerOfTen(-n);
+  }
+  while (beyondHigh(r + mPlus, s)) {
+    s.MultiplyBy(10);
+    ++n;
+  }
+  for (;;) {
+    Natural tenHigh = r + mPlus;
+    tenHigh.MultiplyBy(10);
+    if (beyondHigh(tenHigh, s)) break;
+    r.MultiplyBy(10);
+    mPlus.MultiplyBy(10);
+    mMinus.MultiplyBy(10);
+    --n;
+  }
+
+  Digits result{{}, n};
+  for (;;) {
+    r.MultiplyBy(10);
+    mPlus.MultiplyBy(10);
+    mMinus.MultiplyBy(10);
+    const int digit = r.TakeQuotient(s);
+    const int lowOrder = Compare(r, mMinus);
+    const bool lowReached = boundsReadBack ? lowOrder <= 0 : lowOrder < 0;
+    const bool highReached = beyondHigh(r + mPlus, s);
+    if (!lowReached && !highReached) {
+      result.digits += static_cast<char>('0' + digit);
+      continue;
+    }
+    bool raise = highReached;
+    if (lowReached && highReached) {
+      Natural twice = r;
+      twice.MultiplyBy(2);
+      raise = Compare(twice, s) >= 0;
+    }
+    result.digits += static_cast<char>('0' + digit + (raise ? 1 : 0));
+    return result;
+  }
+}
+
+std::string Layout(const Digits& d) {
+  const int count = static_cast<int>(d.digits.size());
+  const int n = d.exponent;
+  if (count <= n && n <= 21) return d.digits + std::string(n - count, '0');
+  if (0 < n && n <= 21) return d.digits.substr(0, n) + "." + d.digits.substr(n);
+  if (-6 < n && n <= 0) return "0." + std::string(-n, '0') + d.digits;
+  std::string text = d.digits.substr(0, 1);
+  if (count > 1) text += "." + d.digits.substr(1);
+  return text + "e" + (n - 1 >= 0 ? "+" : "-") + std::to_string(n - 1 >= 0 ? n - 1 : 1 - n);
+}
+
+}  // namespace
+
+std::string ShortestDecimal(Extended value) {
+  const Encoding80 encoding = EncodingOf(value);
+  const bool negative = (encoding.signAndExponent & 0x8000) != 0;
+  const int biasedExponent = encoding.signAndExponent & 0x7FFF;
+  const std::uint64_t significand = encoding.significand;
+  const bool integerBit = (significand >> 63) != 0;
+  const std::string sign = negative ? "-" : "";
+  if (biasedExponent == 0x7FFF)
+    return significand == (std::uint64_t{1} << 63) ? sign + "inf" : "nan";
+  if (biasedExponent != 0 && !integerBit) return "nan";  // an unnormal
+  if (significand == 0) return sign + "0";
+  // A pseudo-denormal (integer bit set, exponent field 0) has the value of
+  // the same significand at the smallest normal exponent.
+  const int exponent = biasedExponent == 0 ? SmallestExponent : biasedExponent - ExponentBias - 63;
+  const bool unequalGaps = significand == (std::uint64_t{1} << 63) && biasedExponent > 1;
+  return sign + Layout(ShortestDigits(significand, exponent, unequalGaps));
+}
+
+}  // namespace tavelin::inline TAVELIN_BACKEND
