@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Designing from the target: the window's two formulas solved for each of
+// their quantities, the resonance's characteristic impedance and reactance,
+// Nagaoka's correction for short coils, the nearest standard part values,
+// and the units the results are shown in.
+//
+// Knowns are read from texts as the window reads its fields; the coil's
+// diameter and length are divided by 1000 at once (D' = D / 1000,
+// l' = l / 1000), as the window's coil section does. Every result is
+// computed step by step in Extended, each step rounded.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/floating_point.h"
+#include "core/quantity.h"
+#include "core/series.h"
+
+namespace tavelin {
+
+// Every quantity a row can hold, in base units: Hz, H, F, m, m, turns, Ω, Ω.
+enum class Quantity {
+  Frequency,
+  Inductance,
+  Capacitance,
+  Diameter,
+  Length,
+  Turns,
+  Impedance,
+  Reactance
+};
+inline constexpr int QuantityCount = 8;
+
+inline constexpr std::string_view SymbolOf(Quantity quantity) {
+  constexpr std::array<std::string_view, QuantityCount> Symbols = {"f", "L", "C",  "D",
+                                                                   "l", "N", "Z0", "X"};
+  return Symbols[static_cast<int>(quantity)];
+}
+
+enum class Question { Frequency, Capacitance, Inductance, CoilInductance, Turns, Length };
+
+enum class CoilModel { Simple, Nagaoka };
+
+struct QuestionForm {
+  Question question;
+  std::string_view command;        // "f", "C", "L", "coil", "N", "l"
+  std::array<Quantity, 3> knowns;  // in the command's order; the first `knownCount`
+  int knownCount;
+  Quantity unknown;
+  bool resonance;  // reports Z0 and X too
+};
+
+// The six questions: the command, its knowns, its unknown.
+inline constexpr std::array<QuestionForm, 6> Questions = [] {
+  using Q = Quantity;
+  return std::array<QuestionForm, 6>{{
+      {Question::Frequency, "f", {Q::Inductance, Q::Capacitance}, 2, Q::Frequency, true},
+      {Question::Capacitance, "C", {Q::Frequency, Q::Inductance}, 2, Q::Capacitance, true},
+      {Question::Inductance, "L", {Q::Frequency, Q::Capacitance}, 2, Q::Inductance, true},
+      {Question::CoilInductance,
+       "coil",
+       {Q::Diameter, Q::Length, Q::Turns},
+       3,
+       Q::Inductance,
+       false},
+      {Question::Turns, "N", {Q::Diameter, Q::Length, Q::Inductance}, 3, Q::Turns, false},
+      {Question::Length, "l", {Q::Diameter, Q::Turns, Q::Inductance}, 3, Q::Length, false},
+  }};
+}();
+
+inline const QuestionForm* FindQuestion(std::string_view command) {
+  for (const QuestionForm& form : Questions)
+    if (form.command == command) return &form;
+  return nullptr;
+}
+
+// What a standard value of the unknown gives for the quantity the user
+// started from: f for C and for the resonance's L, the coil's L for N and
+// l; the coil's own L gives nothing.
+inline std::optional<Quantity> StandardValuesGive(const QuestionForm& form) {
+  switch (form.question) {
+    case Question::Capacitance:
+    case Question::Inductance: return Quantity::Frequency;
+    case Question::Turns:
+    case Question::Length: return Quantity::Inductance;
+    case Question::Frequency:
+    case Question::CoilInductance: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tavelin
+
+namespace tavelin::inline TAVELIN_BACKEND {
+
+// What a row holds, by Quantity; D and l in metres as read, not divided.
+struct Answer {
+  std::array<Extended, QuantityCount> values{};
+  std::array<bool, QuantityCount> present{};
+
+  Extended operator[](Quantity quantity) const { return values[static_cast<int>(quantity)]; }
+  bool Has(Quantity quantity) const { return present[static_cast<int>(quantity)]; }
+  void Set(Quantity quantity, Extended value) {
+    values[static_cast<int>(quantity)] = value;
+    present[static_cast<int>(quantity)] = true;
+  }
+};
+
+// Reads the knowns' texts (in the command's order) as the window reads
+// fields: the coil's turns, diameter and length first, in the window's
+// order, then the others in the command's order. Every text is read; each
+// rejected one is reported through `showMessage`. Gives the knowns, or none
+// when any was rejected or D / 1000 or l / 1000 is zero (the window's
+// "Error"). Throws FloatingPointFailure for an overflow while reading.
+std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
+                                 const MessageFunction& showMessage);
+
+// Computes the unknown from the knowns, and for resonance Z0 = √(L / C) and
+// X = ω·L with ω = f·2π. Throws FloatingPointFailure at the failing step.
+//   f from L, C:  1 / (√(L·C) · 2π), the window's steps
+//   C from f, L:  ω = f·2π; ω² = ω·ω; 1 / (L·ω²)      (L from f, C alike)
+//   coil L:       ((D'·D')·(N·N)) / l' / 1000, the window's steps, then for
+//                 Nagaoka × (NagaokaScale · K(D'/l'))
+//   N:            √(((L·1000)·l') / (D'·D')), with L / (NagaokaScale · K) for Nagaoka
+//   l:            l' = ((D'·D')·(N·N)) / (L·1000), l = l'·1000; for Nagaoka the
+//                 length whose coil L comes nearest L, by bisection
+//   f L=4,7u C=2,2n -> f = 1565474.6...;  coil D=10m l=12m N=5 -> L = 208.333e-9
+Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns);
+
+// μ0·(π/4)·1e6 with μ0 = 1.25663706127e-6 H/m (CODATA 2022): Nagaoka's
+// current sheet is the simple coil times this and K(D/l).
+inline constexpr Extended NagaokaScale = FromEncoding({0x3FFE, 0xFCA9707C276A315B});
+
+// The standard values on either side of a solved C, L or l, or the whole
+// turns on either side of a solved N, and what each gives (see
+// StandardValuesGive) with the other knowns. None for f.
+struct StandardValue {
+  std::string text;  // as the user types it: "47p", "12m", "20"
+  Extended value;
+  std::optional<Extended> gives;
+};
+struct StandardValues {
+  std::optional<StandardValue> below, above;
+};
+StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
+                                     const Series& series, const Answer& answer);
+
+// The units a quantity is shown in, largest first: GHz MHz KHz Hz; H mH uH
+// nH pH; F mF uF nF pF; m mm; Wnd; MOhm kOhm Ohm mOhm. A unit divides the
+// value by its factor or, below the base unit, multiplies it, as the
+// window's frequency and inductance tables do.
+struct DisplayUnit {
+  std::string_view text;
+  Extended factor;
+  bool divides;
+};
+std::span<const DisplayUnit> DisplayUnits(Quantity quantity);
+
+// The unit `name` names for the quantity: one of its texts, or one of the
+// window's selector entries ("Mhz", "KHz"), or, where only one matches
+// ignoring case, that one ("mhz"). None otherwise.
+const DisplayUnit* FindDisplayUnit(Quantity quantity, std::string_view name);
+
+// The value in the unit with 3 decimals and the unit's text, as the window
+// rescales ("1.565 MHz"); without a unit, the largest in which the number
+// is at least 1 in magnitude, or the smallest. Throws FloatingPointFailure
+// (overflow) when rescaling leaves the range.
+std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit = nullptr);
+
+}  // namespace tavelin::inline TAVELIN_BACKEND
