@@ -44,6 +44,42 @@ std::string ToWindows1252(std::u16string_view text) {
   return bytes;
 }
 
+std::string Utf8ToWindows1252(std::string_view utf8) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+    return std::string(utf8);
+  std::u16string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80                   ? 1
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
+    char32_t character = length == 1   ? lead
+                         : length == 2 ? lead & 0x1F
+                         : length == 3 ? lead & 0x0F
+                                       : lead & 0x07;
+    bool valid = length != 0 && i + length <= utf8.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      character = (character << 6) | (next & 0x3F);
+    }
+    // Overlong forms and surrogates are no characters either.
+    valid = valid &&
+            !(length == 3 && (character < 0x800 || (character >= 0xD800 && character < 0xE000))) &&
+            !(length == 4 && (character < 0x10000 || character > 0x10FFFF));
+    if (!valid) {
+      text += u'\uFFFD';
+      ++i;
+      continue;
+    }
+    text += character < 0x10000 ? char16_t(character) : u'\uFFFD';
+    i += length;
+  }
+  return ToWindows1252(text);
+}
+
 std::u16string FromWindows1252(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());

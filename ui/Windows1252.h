@@ -15,6 +15,11 @@ namespace tavelin::window {
 //   u"2,2n" -> "2,2n";  u"µ5" -> "\xB5" "5";  u"€" -> "\x80";  u"😀" -> "?"
 std::string ToWindows1252(std::u16string_view text);
 
+// The same from UTF-8; a byte that starts no valid sequence is one character
+// without a byte in the code page:
+//   "4,7\xC2\xB5" -> "4,7\xB5";  "\xE2\x82\xAC" -> "\x80";  "\xFF" -> "?"
+std::string Utf8ToWindows1252(std::string_view utf8);
+
 // Each byte becomes its character; the five bytes the code page leaves
 // undefined (81, 8D, 8F, 90, 9D hex) become the C1 controls of their number:
 //   "\x80" -> u"€";  "87.243 MHz" -> u"87.243 MHz"
