@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tavelin-calc itself, between its streams: the command line in, the rows
+// out as they are computed, the failures on the error stream.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavelin::calc {
+
+// Runs tavelin-calc with the arguments after its name (UTF-8) and gives its
+// exit status: 0 when every row was computed, 1 when any failed (each
+// failure also on `errors`, with the number of its input line), 2 for a
+// command line it cannot run (with a short usage line). `input` is read only
+// for "-", one row per line, in constant memory.
+//   {"f", "L=4,7u", "C=2,2n"} -> "1.565 MHz\n", 0
+int RunCalculator(const std::vector<std::string>& arguments, std::istream& input,
+                  std::ostream& output, std::ostream& errors);
+
+}  // namespace tavelin::calc

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cli/Invocation.h"
+
+#include <optional>
+
+namespace tavelin::calc {
+namespace {
+
+std::string Quoted(std::string_view text) { return "\u00bb" + std::string(text) + "\u00ab"; }
+
+constexpr std::string_view OptionsWithValue[] = {"--model", "--series", "--unit", "--format"};
+
+bool TakesValue(std::string_view name) {
+  for (const std::string_view option : OptionsWithValue)
+    if (option == name) return true;
+  return false;
+}
+
+std::optional<Format> FormatNamed(std::string_view name) {
+  if (name == "text") return Format::Text;
+  if (name == "tsv") return Format::Tsv;
+  if (name == "csv") return Format::Csv;
+  if (name == "json") return Format::Json;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Invocation, Request, UsageError> ParseCommandLine(
+    const std::vector<std::string>& arguments) {
+  Invocation invocation;
+  std::vector<std::string_view> operands;
+  std::optional<std::string_view> model, series, unit;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      operands.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (argument == "-h" || argument == "--help") return Request::Help;
+    if (argument == "-v" || argument == "--version") return Request::Version;
+    if (argument == "--raw") {
+      invocation.raw = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    if (!TakesValue(name)) return UsageError{"unbekannte Option " + Quoted(name)};
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return UsageError{"der Option " + Quoted(name) + " fehlt ihr Wert"};
+    }
+    if (name == "--model") model = value;
+    if (name == "--series") series = value;
+    if (name == "--unit") unit = value;
+    if (name == "--format") {
+      const std::optional<Format> format = FormatNamed(value);
+      if (!format)
+        return UsageError{"unbekanntes Format " + Quoted(value) + " (text, tsv, csv, json)"};
+      invocation.format = *format;
+    }
+  }
+
+  if (operands.empty()) return UsageError{"es fehlt der Befehl"};
+  invocation.form = FindQuestion(operands.front());
+  if (!invocation.form) return UsageError{"unbekannter Befehl " + Quoted(operands.front())};
+  const QuestionForm& form = *invocation.form;
+  const bool coil = !form.resonance;
+
+  if (model) {
+    if (!coil) return UsageError{"--model gilt nur f\u00fcr coil, N und l"};
+    if (*model == "nagaoka")
+      invocation.model = CoilModel::Nagaoka;
+    else if (*model != "simple")
+      return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (simple, nagaoka)"};
+  }
+  if (series) {
+    if (form.question == Question::Frequency)
+      return UsageError{"--series gilt nur f\u00fcr C, L, coil, N und l"};
+    invocation.series = FindSeries(*series);
+    if (!invocation.series)
+      return UsageError{"unbekannte Reihe " + Quoted(*series) + " (E3 E6 E12 E24 E48 E96 E192)"};
+  }
+  if (unit) {
+    invocation.unit = FindDisplayUnit(form.unknown, *unit);
+    if (!invocation.unit)
+      return UsageError{"unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +
+                        std::string(SymbolOf(form.unknown))};
+  }
+
+  const std::vector<std::string_view> knowns(operands.begin() + 1, operands.end());
+  if (knowns.size() == 1 && knowns.front() == "-") {
+    invocation.batch = true;
+    return invocation;
+  }
+  if (const std::optional<RowError> error = KnownsOf(form, knowns, invocation.knowns))
+    return UsageError{error->message};
+  return invocation;
+}
+
+}  // namespace tavelin::calc

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What tavelin-calc is asked to do: the command line taken apart, every
+// known as the user wrote it, checked against the command before any row
+// is computed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/cli/Rows.h"
+#include "core/design.h"
+
+namespace tavelin::calc {
+
+enum class Format { Text, Tsv, Csv, Json };
+
+struct Invocation {
+  const QuestionForm* form = nullptr;
+  CoilModel model = CoilModel::Simple;
+  const Series* series = nullptr;     // --series
+  const DisplayUnit* unit = nullptr;  // --unit
+  bool raw = false;
+  Format format = Format::Text;
+  bool batch = false;              // "-": the knowns come from standard input
+  std::vector<KnownValue> knowns;  // otherwise, in the command's order
+};
+
+// --help and --version, answered before anything else.
+enum class Request { Help, Version };
+
+// A command line tavelin-calc cannot run; the message says why, in German.
+struct UsageError {
+  std::string message;
+};
+
+// Reads the arguments after the program's name (UTF-8). Options may stand
+// anywhere ("--unit=nF" or "--unit nF"); "--" ends them.
+//   {"f", "L=4,7u", "C=2,2n"}            -> f with two knowns
+//   {"--series=E12", "C", "f=7,1M", "L=10u"} -> C, rounded to E12
+//   {"coil", "-", "--model=nagaoka"}      -> coil from standard input
+//   {"x"}                                 -> UsageError "unbekannter Befehl »x«"
+std::variant<Invocation, Request, UsageError> ParseCommandLine(
+    const std::vector<std::string>& arguments);
+
+}  // namespace tavelin::calc

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cli/RowWriter.h"
+
+#include <vector>
+
+#include "core/decimal.h"
+#include "core/shortest_decimal.h"
+
+namespace tavelin::calc {
+namespace {
+
+// The quantities of a row in the order written: the knowns in the command's
+// order, the unknown, then Z0 and X for resonance.
+std::vector<Quantity> Columns(const QuestionForm& form) {
+  std::vector<Quantity> columns(form.knowns.begin(), form.knowns.begin() + form.knownCount);
+  columns.push_back(form.unknown);
+  if (form.resonance) {
+    columns.push_back(Quantity::Impedance);
+    columns.push_back(Quantity::Reactance);
+  }
+  return columns;
+}
+
+class TextWriter : public RowWriter {
+ public:
+  explicit TextWriter(const Invocation& invocation) : invocation_(invocation) {}
+
+  void Computed(const RowOutcome& row, std::string& out) const override {
+    const QuestionForm& form = *invocation_.form;
+    for (int i = 0; i < form.knownCount; ++i) {
+      if (!row.fromRange[i]) continue;
+      out.append(SymbolOf(form.knowns[i])).append("=").append(row.texts[i]).append("  ");
+    }
+    const Answer& answer = *row.answer;
+    out += invocation_.raw ? FormatFixed(answer[form.unknown], 12)
+                           : Rescaled(form.unknown, answer[form.unknown], invocation_.unit);
+    if (row.standard) {
+      Side(out, "below", row.standard->below);
+      Side(out, "above", row.standard->above);
+    }
+    out += '\n';
+  }
+
+  void Failed(const RowOutcome& row, std::string& out) const override {
+    out.append(row.rejected || row.failure.empty() ? "Error" : row.failure) += '\n';
+  }
+
+ private:
+  std::string Shown(Quantity quantity, Extended value) const {
+    return invocation_.raw ? FormatFixed(value, 12) : Rescaled(quantity, value);
+  }
+
+  void Side(std::string& out, std::string_view name,
+            const std::optional<StandardValue>& side) const {
+    if (!side) return;
+    out.append("  ").append(name).append("=").append(side->text);
+    if (side->gives)
+      out.append(" (").append(Shown(*StandardValuesGive(*invocation_.form), *side->gives)) += ')';
+  }
+
+  const Invocation& invocation_;
+};
+
+// tsv and csv: a header of names, then one line of values per row.
+class TableWriter : public RowWriter {
+ public:
+  TableWriter(const Invocation& invocation, char separator)
+      : invocation_(invocation),
+        separator_(separator),
+        columns_(Columns(*invocation.form)),
+        gives_(StandardValuesGive(*invocation.form)) {}
+
+  void Header(std::string& out) const override {
+    std::vector<std::string> names;
+    for (const Quantity quantity : columns_) names.emplace_back(SymbolOf(quantity));
+    if (invocation_.series) {
+      for (const std::string side : {"below.", "above."}) {
+        names.push_back(side + std::string(SymbolOf(invocation_.form->unknown)));
+        if (gives_) names.push_back(side + std::string(SymbolOf(*gives_)));
+      }
+    }
+    names.emplace_back("error");
+    Line(names, out);
+  }
+
+  void Computed(const RowOutcome& row, std::string& out) const override {
+    std::vector<std::string> fields;
+    for (const Quantity quantity : columns_)
+      fields.push_back(ShortestDecimal((*row.answer)[quantity]));
+    if (row.standard) {
+      for (const std::optional<StandardValue>* side :
+           {&row.standard->below, &row.standard->above}) {
+        fields.push_back(*side ? ShortestDecimal((*side)->value) : "");
+        if (gives_)
+          fields.push_back(*side && (*side)->gives ? ShortestDecimal(*(*side)->gives) : "");
+      }
+    }
+    fields.emplace_back();
+    Line(fields, out);
+  }
+
+  void Failed(const RowOutcome& row, std::string& out) const override {
+    std::vector<std::string> fields(columns_.size() + (invocation_.series ? (gives_ ? 4 : 2) : 0));
+    fields.push_back(row.failure);
+    Line(fields, out);
+  }
+
+ private:
+  // A csv field with the separator, a quote or a line break is quoted.
+  void Field(const std::string& text, std::string& out) const {
+    if (separator_ != ',' || text.find_first_of(",\"\n") == std::string::npos) {
+      out += text;
+      return;
+    }
+    out += '"';
+    for (const char c : text) out.append(c == '"' ? 2 : 1, c);
+    out += '"';
+  }
+
+  void Line(const std::vector<std::string>& fields, std::string& out) const {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out += separator_;
+      Field(fields[i], out);
+    }
+    out += '\n';
+  }
+
+  const Invocation& invocation_;
+  char separator_;
+  std::vector<Quantity> columns_;
+  std::optional<Quantity> gives_;
+};
+
+void AppendJsonString(std::string_view text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char Hex[] = "0123456789abcdef";
+      out.append("\\u00").append(1, Hex[(c >> 4) & 0xF]).append(1, Hex[c & 0xF]);
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+class JsonWriter : public RowWriter {
+ public:
+  explicit JsonWriter(const Invocation& invocation)
+      : invocation_(invocation), columns_(Columns(*invocation.form)) {}
+
+  void Computed(const RowOutcome& row, std::string& out) const override {
+    out += '{';
+    const char* separator = "";
+    for (const Quantity quantity : columns_) {
+      Member(out, separator, SymbolOf(quantity));
+      AppendJsonString(ShortestDecimal((*row.answer)[quantity]), out);
+    }
+    if (row.standard) {
+      Side(out, "below", row.standard->below);
+      Side(out, "above", row.standard->above);
+    }
+    out += "}\n";
+  }
+
+  void Failed(const RowOutcome& row, std::string& out) const override {
+    out += "{\"error\":";
+    AppendJsonString(row.failure, out);
+    out += "}\n";
+  }
+
+ private:
+  // `separator` is "" before an object's first member, "," after it.
+  static void Member(std::string& out, const char*& separator, std::string_view name) {
+    out += separator;
+    separator = ",";
+    AppendJsonString(name, out);
+    out += ':';
+  }
+
+  void Side(std::string& out, std::string_view name,
+            const std::optional<StandardValue>& side) const {
+    if (!side) return;
+    const char* separator = ",";
+    Member(out, separator, name);
+    out += '{';
+    const char* inner = "";
+    Member(out, inner, SymbolOf(invocation_.form->unknown));
+    AppendJsonString(ShortestDecimal(side->value), out);
+    if (side->gives) {
+      Member(out, inner, SymbolOf(*StandardValuesGive(*invocation_.form)));
+      AppendJsonString(ShortestDecimal(*side->gives), out);
+    }
+    out += '}';
+  }
+
+  const Invocation& invocation_;
+  std::vector<Quantity> columns_;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> WriterFor(const Invocation& invocation) {
+  switch (invocation.format) {
+    case Format::Tsv: return std::make_unique<TableWriter>(invocation, '\t');
+    case Format::Csv: return std::make_unique<TableWriter>(invocation, ',');
+    case Format::Json: return std::make_unique<JsonWriter>(invocation);
+    case Format::Text: break;
+  }
+  return std::make_unique<TextWriter>(invocation);
+}
+
+}  // namespace tavelin::calc

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a row is written in each output format.
+//   text: the result as the window shows it, rescaled ("1.565 MHz") or raw
+//         ("87242574.469437922100"), then the standard values, and before
+//         it the knowns that came from ranges;
+//   tsv, csv: a header of quantity names, then every known and unknown in
+//         base units, nothing lost ("2.2e-9"), and an error column;
+//   json: one object per line, the same values as strings.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/cli/Invocation.h"
+
+namespace tavelin::calc {
+
+struct RowOutcome {
+  std::span<const std::string_view> texts;  // the knowns' field texts
+  std::array<bool, Rows::MaxKnowns> fromRange{};
+  std::optional<Answer> answer;  // when the row was computed
+  std::optional<StandardValues> standard;
+  bool rejected = false;  // a known was rejected: the window writes "Error"
+  std::string failure;    // otherwise why the row was not computed
+};
+
+class RowWriter {
+ public:
+  virtual ~RowWriter() = default;
+  // What comes before the first row.
+  virtual void Header(std::string& /*out*/) const {}
+  // Appends a computed row; throws FloatingPointFailure where rescaling
+  // overflows, having appended part of it.
+  virtual void Computed(const RowOutcome& row, std::string& out) const = 0;
+  // Appends a row that was not computed.
+  virtual void Failed(const RowOutcome& row, std::string& out) const = 0;
+};
+
+std::unique_ptr<RowWriter> WriterFor(const Invocation& invocation);
+
+}  // namespace tavelin::calc

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The knowns of a row, from the command line or from a line of standard
+// input, and the rows that ranges over a series make of them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/design.h"
+
+namespace tavelin::calc {
+
+// Every value of a series from `low` to `high` inclusive: "1n..10n@E12".
+struct KnownRange {
+  std::string low, high;  // field texts, Windows-1252
+  const Series* series;
+};
+
+// A field text (Windows-1252), or a range.
+using KnownValue = std::variant<std::string, KnownRange>;
+
+// Why a row cannot be read, in German.
+struct RowError {
+  std::string message;
+};
+
+// The tokens of a line of standard input, separated by blanks, tabs or ";";
+// none for a blank line or a comment ("# ..."), which is skipped.
+//   "4,7u 2,2n" -> {"4,7u", "2,2n"};  "L=4,7u;C=2,2n" -> {"L=4,7u", "C=2,2n"}
+void SplitLine(std::string_view line, std::vector<std::string_view>& tokens);
+
+// The command's knowns in its order, from "name=value" tokens (names are
+// case-sensitive: l is the length, L the inductance) or, for tokens without
+// a name, from their order. Values are UTF-8 and become Windows-1252.
+//   coil: {"N=5", "D=10m", "l=12m"} -> {"10m", "12m", "5"}
+//   f: {"L=1", "L=2"} -> RowError "»L« ist zweimal angegeben"
+std::optional<RowError> KnownsOf(const QuestionForm& form,
+                                 const std::vector<std::string_view>& tokens,
+                                 std::vector<KnownValue>& knowns);
+
+// The rows of a set of knowns: one, or every combination of the ranges'
+// values, the last range turning fastest. Each range's ends are read as
+// fields are; a range whose end is rejected or that holds no value fails.
+class Rows {
+ public:
+  static constexpr int MaxKnowns = 3;
+
+  // Starts over with `knowns`, which must outlive the rows.
+  std::optional<RowError> Start(const std::vector<KnownValue>& knowns);
+
+  // Moves to the next row; false after the last.
+  bool Next();
+  // The current row's field texts, and whether a known came from a range.
+  std::span<const std::string_view> Texts() const { return {texts_.data(), count_}; }
+  bool FromRange(int known) const { return ranges_[known].has_value(); }
+
+ private:
+  struct Walk {
+    const Series* series;
+    SeriesPosition first;
+    Extended high;
+    SeriesValue current;
+  };
+  std::array<std::optional<Walk>, MaxKnowns> ranges_;
+  std::array<std::string_view, MaxKnowns> texts_;
+  std::size_t count_ = 0;
+  bool started_ = false, finished_ = false;
+};
+
+}  // namespace tavelin::calc
