@@ -43,7 +43,7 @@ struct SeriesPosition {
 SeriesPosition Next(const Series& series, SeriesPosition position);
 
 // The text of the value at `position`, as the user types it:
-//   E12 {-9, 8} -> "4,7n";  E12 {-8, 8} -> "47n";  E96 {-6, 72} -> "4,75u"
+//   E12 {-9, 8} -> "4,7n";  E12 {-8, 8} -> "47n";  E96 {-6, 65} -> "4,75u"
 //   E12 {-15, 8} -> "4,7e-15";  E3 {0, 0} -> "1";  E24 {3, 2} -> "1,2k"
 std::string SeriesText(const Series& series, SeriesPosition position);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/core/test_support.h"
+#include "tests/core/window_examples.h"
 
 namespace tavelin {
 namespace {
@@ -15,9 +16,7 @@ namespace {
 using testing::Bits;
 using testing::MessageLog;
 
-constexpr int Off = 0, GHz = 1, MHz = 2, KHz = 3, Hz = 4;
-constexpr int PicoHenry = 1, NanoHenry = 2, MicroHenry = 3, MilliHenry = 4, Henry = 5;
-constexpr int NoSelection = -1;
+using namespace examples::units;
 
 // One section of the window: its stored result, what was written into its
 // result field (in order) and the messages shown.
@@ -57,26 +56,7 @@ Section Coil(const char* turns, const char* diameter, const char* length, int un
 using Texts = std::vector<std::string>;
 
 TEST(Resonance, WritesRawThenRescaledText) {
-  struct Row {
-    const char* inductance;
-    const char* capacitance;
-    int unit;
-    Texts written;
-  };
-  // clang-format off
-  const Row rows[] = {
-      {"208n", "16p", MHz, {"87242574.469437922100", "87.243 MHz"}},
-      {"208n", "16p", GHz, {"87242574.469437922100", "0.087 GHz"}},
-      {"208n", "16p", KHz, {"87242574.469437922100", "87242.574 KHz"}},
-      {"208n", "16p", Hz, {"87242574.469437922100", "87242574.469 Hz"}},
-      {"208n", "16p", Off, {"87242574.469437922100"}},
-      {"208n", "16p", NoSelection, {"87242574.469437922100"}},
-      {"-208n", "-16p", MHz, {"87242574.469437922100", "87.243 MHz"}},
-      {"1e6000", "16p", MHz, {"0.000000000000", "0.000 MHz"}},
-      {"1e6000", "1e6000", MHz, {"0.000000000000", "0.000 MHz"}},
-  };
-  // clang-format on
-  for (const Row& row : rows) {
+  for (const examples::Resonance& row : examples::ResonanceRows) {
     SCOPED_TRACE(std::string(row.inductance) + " " + row.capacitance);
     const Section section = Resonance(row.inductance, row.capacitance, row.unit);
     EXPECT_EQ(section.written, row.written);
@@ -146,28 +126,7 @@ TEST(Resonance, RescalesTheStoredResult) {
 }
 
 TEST(Coil, WritesRawThenRescaledText) {
-  struct Row {
-    const char* turns;
-    const char* diameter;
-    const char* length;
-    int unit;
-    Texts written;
-  };
-  // clang-format off
-  const Row rows[] = {
-      {"5", "10m", "12m", MicroHenry, {"0.000000208333", "0.208 uH"}},
-      {"5", "10m", "12m", Off, {"0.000000208333"}},
-      {"5", "10m", "12m", NoSelection, {"0.000000208333"}},
-      {"100", "50m", "100m", MicroHenry, {"0.000250000000", "250.000 uH"}},
-      {"100", "50m", "100m", MilliHenry, {"0.000250000000", "0.250 mH"}},
-      {"100", "50m", "100m", PicoHenry, {"0.000250000000", "250000000.000 pH"}},
-      {"5", "10m", "-12m", MicroHenry, {"-0.000000208333", "-0.208 uH"}},
-      {"-5", "-10m", "12m", NanoHenry, {"0.000000208333", "208.333 nH"}},
-      {"1e6000", "10m", "12m", MicroHenry, {"+Inf", "+Inf uH"}},
-      {"5", "10m", "1e6000", Henry, {"0.000000000000", "0.000 H"}},
-  };
-  // clang-format on
-  for (const Row& row : rows) {
+  for (const examples::Coil& row : examples::CoilRows) {
     SCOPED_TRACE(std::string(row.turns) + " " + row.diameter + " " + row.length);
     const Section section = Coil(row.turns, row.diameter, row.length, row.unit);
     EXPECT_EQ(section.written, row.written);

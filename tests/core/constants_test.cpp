@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/calculators.h"
+#include "core/design.h"
+#include "core/nagaoka.h"
 #include "core/powers_of_ten.h"
 #include "core/quantity.h"
 #include "tests/core/test_support.h"
@@ -83,6 +85,14 @@ TEST(Constants, FactorsAndStartValuesAreTheNearestValues) {
   }
   const std::string letters = "pnumkKMGT";
   for (std::size_t i = 0; i < Prefixes.size(); ++i) EXPECT_EQ(Prefixes[i].letter, letters[i]);
+}
+
+TEST(Constants, NagaokasConstantsAreTheNearestValues) {
+  const mpq_class pi = Exact("3.1415926535897932384626433832795028841971693993751058209749445923078164");
+  EXPECT_EQ(Bits(HalfPi), Nearest(pi / 2));
+  EXPECT_EQ(Bits(FourThirdsOverPi), Nearest(4 / (3 * pi)));
+  // μ0 = 1.25663706127e-6 H/m (CODATA 2022), times π/4 and 10^6.
+  EXPECT_EQ(Bits(NagaokaScale), Nearest(Exact("1.25663706127") * pi / 4));
 }
 
 }  // namespace

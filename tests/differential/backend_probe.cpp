@@ -4,7 +4,10 @@
 
 #include "core/calculators.h"
 #include "core/decimal.h"
+#include "core/design.h"
+#include "core/nagaoka.h"
 #include "core/quantity.h"
+#include "core/shortest_decimal.h"
 
 namespace tavelin::probe {
 namespace {
@@ -131,6 +134,41 @@ Outcome ShowInductanceProbe(Encoding80 last, int unit) {
   });
 }
 
+Outcome SolveProbe(std::string_view command, bool nagaoka, const std::vector<std::string>& knowns,
+                   const char* series) {
+  return Run([&](Outcome& outcome) {
+    const QuestionForm& form = *FindQuestion(command);
+    const std::vector<std::string_view> texts(knowns.begin(), knowns.end());
+    const std::optional<Answer> read = ReadKnowns(form, texts, Recorder{outcome}.Messages());
+    if (!read) return;
+    const CoilModel model = nagaoka ? CoilModel::Nagaoka : CoilModel::Simple;
+    const Answer answer = Solve(form, model, *read);
+    for (int i = 0; i < QuantityCount; ++i) {
+      if (answer.present[i])
+        outcome.texts.push_back(std::string(SymbolOf(static_cast<Quantity>(i))) + "=" +
+                                Hex(EncodingOf(answer.values[i])));
+    }
+    if (!series) return;
+    const StandardValues standard = NearestStandardValues(form, model, *FindSeries(series), answer);
+    for (const auto& [name, side] : {std::pair{"below", standard.below}, {"above", standard.above}}) {
+      if (!side) continue;
+      outcome.texts.push_back(std::string(name) + "=" + side->text + " " +
+                              Hex(EncodingOf(side->value)) +
+                              (side->gives ? " " + Hex(EncodingOf(*side->gives)) : ""));
+    }
+  });
+}
+
+Outcome ShortestDecimalProbe(Encoding80 value) {
+  return Run([&](Outcome& outcome) { outcome.texts.push_back(ShortestDecimal(FromEncoding(value))); });
+}
+
+Outcome NagaokaCoefficientProbe(Encoding80 ratio) {
+  return Run([&](Outcome& outcome) {
+    outcome.value = EncodingOf(NagaokaCoefficient(FromEncoding(ratio)));
+  });
+}
+
 }  // namespace
 
 extern const Backend TAVELIN_PROBE = {
@@ -139,6 +177,8 @@ extern const Backend TAVELIN_PROBE = {
     ScalePow10Probe,         ReadQuantityProbe,
     CalculateFrequencyProbe, CalculateInductanceProbe,
     ShowFrequencyProbe,      ShowInductanceProbe,
+    SolveProbe,              ShortestDecimalProbe,
+    NagaokaCoefficientProbe,
 };
 
 }  // namespace tavelin::probe

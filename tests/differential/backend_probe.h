@@ -83,6 +83,14 @@ struct Backend {
                                  std::string_view length, int unit, Encoding80 last);
   Outcome (*showFrequency)(Encoding80 last, int unit);
   Outcome (*showInductance)(Encoding80 last, int unit);
+  // A question of tavelin-calc (core/design.h) on field texts: the row's
+  // values as "f=<Hex>" ..., then the standard values of `series` (nullptr:
+  // none) as "below=<text> <Hex> <Hex of what it gives>"; the messages shown
+  // and the failure.
+  Outcome (*solve)(std::string_view command, bool nagaoka, const std::vector<std::string>& knowns,
+                   const char* series);
+  Outcome (*shortestDecimal)(Encoding80 value);
+  Outcome (*nagaokaCoefficient)(Encoding80 ratio);
 };
 
 // "" when the outcomes agree, otherwise the work and what each gave.

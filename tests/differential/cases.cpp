@@ -1,10 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/differential/cases.h"
 
+#include <vector>
+
 namespace tavelin::probe {
 
+std::string RunDesignCase(const ChoiceSource& choose) {
+  switch (choose(4)) {
+    case 0: {
+      Encoding80 ratio = ChooseEncoding(choose);
+      if (choose(2))  // D/l between about 1e-6 and 1e6
+        ratio.signAndExponent = static_cast<std::uint16_t>(0x3FFF - 20 + choose(41));
+      return CompareBackends(
+          "NagaokaCoefficient(" + Hex(ratio) + ")",
+          [&](const Backend& backend) { return backend.nagaokaCoefficient(ratio); });
+    }
+    case 1: {
+      const Encoding80 value = ChooseEncoding(choose);
+      return CompareBackends(
+          "ShortestDecimal(" + Hex(value) + ")",
+          [&](const Backend& backend) { return backend.shortestDecimal(value); });
+    }
+    default: {
+      const char* command = ChooseCommand(choose);
+      const bool nagaoka = choose(2) == 0;
+      const char* series = ChooseSeries(choose);
+      const int count = command[0] == 'f' || command[0] == 'C' || command[0] == 'L' ? 2 : 3;
+      std::vector<std::string> knowns;
+      std::string work = std::string(command) + (nagaoka ? " nagaoka" : "") + " series " +
+                         (series ? series : "none");
+      for (int i = 0; i < count; ++i) {
+        knowns.push_back(ChooseDesignText(choose));
+        work += " '" + knowns.back() + "'";
+      }
+      return CompareBackends(work, [&](const Backend& backend) {
+        return backend.solve(command, nagaoka, knowns, series);
+      });
+    }
+  }
+}
+
 std::string RunOneCase(const ChoiceSource& choose) {
-  switch (choose(9)) {
+  switch (choose(10)) {
+    case 9: return RunDesignCase(choose);
     case 0:
     case 1:
     case 2: {

@@ -13,4 +13,9 @@ namespace tavelin::probe {
 // otherwise what was done and what each gave.
 std::string RunOneCase(const ChoiceSource& choose);
 
+// The same for tavelin-calc's work alone: a question on field texts with
+// either model and standard values, Nagaoka's coefficient, the shortest
+// decimal text.
+std::string RunDesignCase(const ChoiceSource& choose);
+
 }  // namespace tavelin::probe

@@ -117,4 +117,23 @@ std::string ChooseQuantityText(const ChoiceSource& choose) {
   return WithPrefixLetters(choose, ChooseNumberText(choose));
 }
 
+std::string ChooseDesignText(const ChoiceSource& choose) {
+  if (choose(4) == 0) return ChooseQuantityText(choose);
+  std::string text = std::to_string(1 + choose(999));
+  if (text.size() > 1 && choose(2)) text.insert(1 + choose(text.size() - 1), 1, ',');
+  if (choose(8) == 0) text.insert(0, 1, '-');
+  static constexpr std::string_view Letters = "pnumkMG";
+  if (choose(5) != 0) text += Letters[choose(Letters.size())];
+  return text;
+}
+
+const char* ChooseCommand(const ChoiceSource& choose) {
+  return ChooseFrom(choose, std::array<const char*, 6>{"f", "C", "L", "coil", "N", "l"});
+}
+
+const char* ChooseSeries(const ChoiceSource& choose) {
+  return ChooseFrom(choose, std::array<const char*, 8>{nullptr, "E3", "E6", "E12", "E24", "E48",
+                                                      "E96", "E192"});
+}
+
 }  // namespace tavelin::probe

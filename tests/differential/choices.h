@@ -47,5 +47,11 @@ std::string ChooseNumberText(const ChoiceSource& choose);
 // sometimes with a comma for the point.
 std::string WithPrefixLetters(const ChoiceSource& choose, std::string text);
 std::string ChooseQuantityText(const ChoiceSource& choose);
+// Mostly a value as people type it ("4,7u", "12m", "250"), sometimes any
+// quantity text.
+std::string ChooseDesignText(const ChoiceSource& choose);
+// One of tavelin-calc's commands, and a standard series or none.
+const char* ChooseCommand(const ChoiceSource& choose);
+const char* ChooseSeries(const ChoiceSource& choose);
 
 }  // namespace tavelin::probe

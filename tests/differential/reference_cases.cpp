@@ -3,6 +3,8 @@
 
 #include <gmpxx.h>
 
+#include <vector>
+
 #include "tests/reference/decimal.h"
 
 namespace tavelin::probe {
@@ -118,7 +120,24 @@ std::string ChooseHardNumberText(const ChoiceSource& choose) {
 
 std::string RunReferenceCase(const ChoiceSource& choose) {
   const auto quantity = [&] { return WithPrefixLetters(choose, ChooseHardNumberText(choose)); };
-  switch (choose(7)) {
+  switch (choose(9)) {
+    case 7: {
+      const Encoding80 value = ChooseHardValue(choose);
+      return CompareWithReference("ShortestDecimal(" + Hex(value) + ")",
+                                  [&](const Backend& b) { return b.shortestDecimal(value); });
+    }
+    case 8: {
+      const char* command = ChooseCommand(choose);
+      const int count = command[0] == 'f' || command[0] == 'C' || command[0] == 'L' ? 2 : 3;
+      std::vector<std::string> knowns;
+      std::string work = command;
+      for (int i = 0; i < count; ++i) {
+        knowns.push_back(choose(2) ? ChooseDesignText(choose) : quantity());
+        work += " " + Quoted(knowns.back());
+      }
+      return CompareWithReference(
+          work, [&](const Backend& b) { return b.solve(command, false, knowns, nullptr); });
+    }
     case 0: {
       const std::string text = ChooseHardNumberText(choose);
       return CompareWithReference("ParseDecimal(" + Quoted(text) + ")",

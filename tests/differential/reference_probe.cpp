@@ -4,6 +4,7 @@
 #include "tests/differential/reference_cases.h"
 #include "tests/reference/calculators.h"
 #include "tests/reference/decimal.h"
+#include "tests/reference/design.h"
 #include "tests/reference/quantity.h"
 
 namespace tavelin::probe {
@@ -90,12 +91,30 @@ Outcome ShowInductance(Encoding80 last, int unit) {
   return FromCalculation(reference::ShowInductance(BitsOf(last), unit), false);
 }
 
+// Only the rational questions: no Nagaoka model, no standard values.
+Outcome Solve(std::string_view command, bool, const std::vector<std::string>& knowns,
+              const char*) {
+  const reference::Solution solution = reference::Solve(command, knowns);
+  Outcome outcome;
+  outcome.texts = solution.values;
+  outcome.messages = solution.messages;
+  if (solution.failure) outcome.failure = KindOf(*solution.failure);
+  return outcome;
+}
+
+Outcome ShortestDecimal(Encoding80 value) {
+  return Run([&](Outcome& outcome) {
+    outcome.texts.push_back(reference::ShortestDecimal(BitsOf(value)));
+  });
+}
+
 }  // namespace
 
 extern const Backend ReferenceBackend = {
     "reference",   nullptr,        ParseDecimal,       FormatFixed,
     ScalePow10,    ReadQuantity,   CalculateFrequency, CalculateInductance,
-    ShowFrequency, ShowInductance,
+    ShowFrequency, ShowInductance,     Solve,
+    ShortestDecimal, nullptr,
 };
 
 }  // namespace tavelin::probe

@@ -7,6 +7,13 @@
 #include "tests/reference/quantity.h"
 
 namespace tavelin::reference {
+
+const Bits TwoPi = Round(
+    2 * mpq_class(
+            mpz_class("31415926535897932384626433832795028841971693993751058209749445923078164"),
+            mpz_class("10000000000000000000000000000000000000000000000000000000000000000000000")),
+    false);
+
 namespace {
 
 struct Unit {
@@ -16,13 +23,6 @@ struct Unit {
 
 constexpr Unit FrequencyUnits[] = {{9, "GHz"}, {6, "MHz"}, {3, "KHz"}, {0, "Hz"}};
 constexpr Unit InductanceUnits[] = {{12, "pH"}, {9, "nH"}, {6, "uH"}, {3, "mH"}, {0, "H"}};
-
-// 2π to far more places than 64 bits need, rounded once.
-const Bits TwoPi = Round(
-    2 * mpq_class(
-            mpz_class("31415926535897932384626433832795028841971693993751058209749445923078164"),
-            mpz_class("10000000000000000000000000000000000000000000000000000000000000000000000")),
-    false);
 
 // Runs `work`, recording the failure it raises.
 template <typename Work>

@@ -15,6 +15,9 @@
 
 namespace tavelin::reference {
 
+// 2π to far more places than 64 bits need, rounded once.
+extern const Bits TwoPi;
+
 struct Calculation {
   std::vector<std::string> texts;
   std::vector<std::string> messages;

@@ -8,6 +8,7 @@
 
 #include "tests/reference/calculators.h"
 #include "tests/reference/decimal.h"
+#include "tests/reference/design.h"
 #include "tests/reference/quantity.h"
 
 namespace tavelin::reference {
@@ -118,6 +119,27 @@ TEST(Reference, CalculatesTheStartUpResults) {
   EXPECT_EQ(negative.failure, Failure::InvalidOperation);
   EXPECT_EQ(negative.stored, FromInteger(1));
   EXPECT_TRUE(negative.texts.empty());
+}
+
+TEST(Reference, SolvesTheRationalQuestions) {
+  const Solution coil = Solve("coil", {"10m", "12m", "5"});
+  ASSERT_EQ(coil.values.size(), 4u);
+  EXPECT_EQ(coil.values[0], "L=" + Hex(CalculateInductance("5", "10m", "12m", 0, {}).stored));
+  const Solution tank = Solve("f", {"208n", "16p"});
+  EXPECT_EQ(tank.values[0], "f=" + Hex(CalculateFrequency("208n", "16p", 0, {}).stored));
+  EXPECT_EQ(Solve("N", {"0", "12m", "x"}).messages,
+            (std::vector<std::string>{"Error, invalid input data [0] !",
+                                      "Error, invalid input data [1] !"}));
+  EXPECT_EQ(Solve("f", {"-1", "1"}).failure, Failure::InvalidOperation);
+}
+
+TEST(Reference, WritesTheShortestDecimalThatReadsBack) {
+  std::vector<std::string> messages;
+  EXPECT_EQ(ShortestDecimal(ReadQuantity("2,2n", messages)), "2.2e-9");
+  EXPECT_EQ(ShortestDecimal(ReadQuantity("4n7", messages)), "4.6999999999999999996e-9");
+  EXPECT_EQ(ShortestDecimal(FromInteger(1565000)), "1565000");
+  EXPECT_EQ(ShortestDecimal({0x0000, 1}), "4e-4951");
+  EXPECT_EQ(ShortestDecimal({0x7FFE, 0xFFFFFFFFFFFFFFFF}), "1.189731495357231765e+4932");
 }
 
 }  // namespace
