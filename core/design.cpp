@@ -30,11 +30,19 @@ Extended ReciprocalOfResonance(Extended frequency, Extended other) {
   return Checked(1 / product);
 }
 
+// Z0 and X, where they are numbers: an infinite L gives f = 0, as in the
+// window, and then X = 0 · ∞ has no value; such a one is left out.
 void AddImpedanceAndReactance(Answer& answer) {
   const Extended inductance = answer[Q::Inductance];
-  answer.Set(Q::Impedance, Checked(Sqrt(Checked(inductance / answer[Q::Capacitance]))));
-  const Extended omega = Checked(answer[Q::Frequency] * TwoPi);
-  answer.Set(Q::Reactance, Checked(omega * inductance));
+  try {
+    answer.Set(Q::Impedance, Checked(Sqrt(Checked(inductance / answer[Q::Capacitance]))));
+  } catch (const FloatingPointFailure&) {
+  }
+  try {
+    const Extended omega = Checked(answer[Q::Frequency] * TwoPi);
+    answer.Set(Q::Reactance, Checked(omega * inductance));
+  } catch (const FloatingPointFailure&) {
+  }
 }
 
 // A coil with D' = D / 1000 and l' = l / 1000, as the window divides them.

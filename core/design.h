@@ -120,7 +120,8 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
                                  const MessageFunction& showMessage);
 
 // Computes the unknown from the knowns, and for resonance Z0 = √(L / C) and
-// X = ω·L with ω = f·2π. Throws FloatingPointFailure at the failing step.
+// X = ω·L with ω = f·2π (each left out where it fails: X of an infinite L,
+// whose f is 0). Throws FloatingPointFailure at the failing step.
 //   f from L, C:  1 / (√(L·C) · 2π), the window's steps
 //   C from f, L:  ω = f·2π; ω² = ω·ω; 1 / (L·ω²)      (L from f, C alike)
 //   coil L:       ((D'·D')·(N·N)) / l' / 1000, the window's steps, then for

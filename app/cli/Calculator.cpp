@@ -59,13 +59,13 @@ class RowRunner {
         writer_->Computed(row, text_);
         return;
       }
-      row.rejected = true;
       row.failure = messages_.empty() ? "Error" : messages_.front();
     } catch (const FloatingPointFailure& failure) {
       text_.clear();  // what was written of the row
       // The window's error box adds the "." its message lacks.
       messages_.push_back(std::string(failure.what()) + ".");
       row.failure = messages_.back();
+      row.floatingPointFailure = true;
       row.answer.reset();
     }
     for (const std::string& message : messages_) Report(message);

@@ -42,7 +42,7 @@ class TextWriter : public RowWriter {
   }
 
   void Failed(const RowOutcome& row, std::string& out) const override {
-    out.append(row.rejected || row.failure.empty() ? "Error" : row.failure) += '\n';
+    out.append(row.floatingPointFailure ? row.failure : "Error") += '\n';
   }
 
  private:
@@ -156,6 +156,7 @@ class JsonWriter : public RowWriter {
     out += '{';
     const char* separator = "";
     for (const Quantity quantity : columns_) {
+      if (!row.answer->Has(quantity)) continue;
       Member(out, separator, SymbolOf(quantity));
       AppendJsonString(ShortestDecimal((*row.answer)[quantity]), out);
     }

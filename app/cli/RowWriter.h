@@ -23,8 +23,10 @@ struct RowOutcome {
   std::array<bool, Rows::MaxKnowns> fromRange{};
   std::optional<Answer> answer;  // when the row was computed
   std::optional<StandardValues> standard;
-  bool rejected = false;  // a known was rejected: the window writes "Error"
-  std::string failure;    // otherwise why the row was not computed
+  std::string failure;  // why the row was not computed
+  // Stopped by a floating-point failure, which the text shows as the
+  // window's error box does; any other row that fails shows "Error".
+  bool floatingPointFailure = false;
 };
 
 class RowWriter {

@@ -88,7 +88,8 @@ TEST(Constants, FactorsAndStartValuesAreTheNearestValues) {
 }
 
 TEST(Constants, NagaokasConstantsAreTheNearestValues) {
-  const mpq_class pi = Exact("3.1415926535897932384626433832795028841971693993751058209749445923078164");
+  const mpq_class pi =
+      Exact("3.1415926535897932384626433832795028841971693993751058209749445923078164");
   EXPECT_EQ(Bits(HalfPi), Nearest(pi / 2));
   EXPECT_EQ(Bits(FourThirdsOverPi), Nearest(4 / (3 * pi)));
   // μ0 = 1.25663706127e-6 H/m (CODATA 2022), times π/4 and 10^6.

@@ -37,6 +37,7 @@ const QuestionForm& Form(std::string_view command) { return *FindQuestion(comman
 
 // |a / b - 1| in units of 2^-64.
 double RelativeUlps(Extended a, Extended b) {
+  fpu::Scope scope;
   const Extended ratio = a / b - 1;
   const Extended ulp = FromEncoding({0x3FFF - 64, 0x8000000000000000});
   return std::stod(FormatFixed((ratio < 0 ? -ratio : ratio) / ulp, 3));
@@ -86,6 +87,7 @@ TEST(Design, CoilInversesReturnToWhereTheyStarted) {
     for (const char* lengthText : ratios) {
       SCOPED_TRACE(lengthText);
       // D = 1 mm ("1") and l = 1 mm / ratio, as read; 37 turns.
+      fpu::Scope scope;
       Answer coil = *Ask("coil", {"1", "1", "37"});
       coil.Set(Q::Length, coil[Q::Diameter] / ReadQuantity(lengthText, [](const std::string&) {}));
       const Extended inductance = Solve(Form("coil"), model, coil)[Q::Inductance];
@@ -104,11 +106,11 @@ TEST(Design, RejectedKnownsAreReadInTheWindowsOrderThenGiveError) {
   MessageLog log;
   EXPECT_FALSE(Ask("N", {"x", "0", "4,7u"}, CoilModel::Simple, &log));
   EXPECT_EQ(log.messages, (std::vector<std::string>{"Error, invalid input data [1] !",
-                                                     "Error, invalid input data [0] !"}));
+                                                    "Error, invalid input data [0] !"}));
   log.messages.clear();
   EXPECT_FALSE(Ask("coil", {"10m", "", "0"}, CoilModel::Simple, &log));
   EXPECT_EQ(log.messages, (std::vector<std::string>{"Error, invalid input data [0] !",
-                                                     "Error, invalid input data [1] !"}));
+                                                    "Error, invalid input data [1] !"}));
   EXPECT_FALSE(Ask("l", {"1e-4949", "5", "1u"}));  // D / 1000 vanishes
 }
 
@@ -162,9 +164,9 @@ TEST(StandardValues, NearestPartsAndWhatEachGives) {
   const StandardValues l = NearestStandardValues(Form("l"), CoilModel::Simple, e12, length);
   EXPECT_EQ(l.below->text, "8,2m");
   EXPECT_EQ(l.above->text, "10m");
-  EXPECT_FALSE(NearestStandardValues(Form("coil"), CoilModel::Simple, e12,
-                                     *Ask("coil", {"10m", "12m", "5"}))
-                   .below->gives);
+  EXPECT_FALSE(
+      NearestStandardValues(Form("coil"), CoilModel::Simple, e12, *Ask("coil", {"10m", "12m", "5"}))
+          .below->gives);
 }
 
 TEST(DisplayUnits, RescaleAsTheWindowDoes) {

@@ -67,6 +67,16 @@ int SignificantDigits(const std::string& text) {
 // mode, prints its digits rounded that way: every text written must read
 // back, and neither neighbour with one digit less may.
 TEST(ShortestDecimal, IsTheShortestThatTheCLibraryReadsBack) {
+  // The C library reads and prints in the default environment; the
+  // caller's comes back at the end.
+  struct DefaultEnvironment {
+    std::fenv_t callers;
+    DefaultEnvironment() {
+      std::fegetenv(&callers);
+      std::fesetenv(FE_DFL_ENV);
+    }
+    ~DefaultEnvironment() { std::fesetenv(&callers); }
+  } environment;
   std::mt19937_64 random(20261216);
   for (int i = 0; i < 3000; ++i) {
     const auto exponent = static_cast<std::uint16_t>(i % 10 == 0 ? 0 : random() % 0x7FFF);

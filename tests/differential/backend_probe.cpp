@@ -150,7 +150,8 @@ Outcome SolveProbe(std::string_view command, bool nagaoka, const std::vector<std
     }
     if (!series) return;
     const StandardValues standard = NearestStandardValues(form, model, *FindSeries(series), answer);
-    for (const auto& [name, side] : {std::pair{"below", standard.below}, {"above", standard.above}}) {
+    for (const auto& [name, side] :
+         {std::pair{"below", standard.below}, {"above", standard.above}}) {
       if (!side) continue;
       outcome.texts.push_back(std::string(name) + "=" + side->text + " " +
                               Hex(EncodingOf(side->value)) +
@@ -160,7 +161,8 @@ Outcome SolveProbe(std::string_view command, bool nagaoka, const std::vector<std
 }
 
 Outcome ShortestDecimalProbe(Encoding80 value) {
-  return Run([&](Outcome& outcome) { outcome.texts.push_back(ShortestDecimal(FromEncoding(value))); });
+  return Run(
+      [&](Outcome& outcome) { outcome.texts.push_back(ShortestDecimal(FromEncoding(value))); });
 }
 
 Outcome NagaokaCoefficientProbe(Encoding80 ratio) {
@@ -172,12 +174,18 @@ Outcome NagaokaCoefficientProbe(Encoding80 ratio) {
 }  // namespace
 
 extern const Backend TAVELIN_PROBE = {
-    TAVELIN_BACKEND_NAME,    Operate,
-    ParseDecimalProbe,       FormatFixedProbe,
-    ScalePow10Probe,         ReadQuantityProbe,
-    CalculateFrequencyProbe, CalculateInductanceProbe,
-    ShowFrequencyProbe,      ShowInductanceProbe,
-    SolveProbe,              ShortestDecimalProbe,
+    TAVELIN_BACKEND_NAME,
+    Operate,
+    ParseDecimalProbe,
+    FormatFixedProbe,
+    ScalePow10Probe,
+    ReadQuantityProbe,
+    CalculateFrequencyProbe,
+    CalculateInductanceProbe,
+    ShowFrequencyProbe,
+    ShowInductanceProbe,
+    SolveProbe,
+    ShortestDecimalProbe,
     NagaokaCoefficientProbe,
 };
 

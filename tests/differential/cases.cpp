@@ -11,15 +11,15 @@ std::string RunDesignCase(const ChoiceSource& choose) {
       Encoding80 ratio = ChooseEncoding(choose);
       if (choose(2))  // D/l between about 1e-6 and 1e6
         ratio.signAndExponent = static_cast<std::uint16_t>(0x3FFF - 20 + choose(41));
-      return CompareBackends(
-          "NagaokaCoefficient(" + Hex(ratio) + ")",
-          [&](const Backend& backend) { return backend.nagaokaCoefficient(ratio); });
+      return CompareBackends("NagaokaCoefficient(" + Hex(ratio) + ")", [&](const Backend& backend) {
+        return backend.nagaokaCoefficient(ratio);
+      });
     }
     case 1: {
       const Encoding80 value = ChooseEncoding(choose);
-      return CompareBackends(
-          "ShortestDecimal(" + Hex(value) + ")",
-          [&](const Backend& backend) { return backend.shortestDecimal(value); });
+      return CompareBackends("ShortestDecimal(" + Hex(value) + ")", [&](const Backend& backend) {
+        return backend.shortestDecimal(value);
+      });
     }
     default: {
       const char* command = ChooseCommand(choose);

@@ -132,8 +132,8 @@ const char* ChooseCommand(const ChoiceSource& choose) {
 }
 
 const char* ChooseSeries(const ChoiceSource& choose) {
-  return ChooseFrom(choose, std::array<const char*, 8>{nullptr, "E3", "E6", "E12", "E24", "E48",
-                                                      "E96", "E192"});
+  return ChooseFrom(
+      choose, std::array<const char*, 8>{nullptr, "E3", "E6", "E12", "E24", "E48", "E96", "E192"});
 }
 
 }  // namespace tavelin::probe

@@ -92,8 +92,7 @@ Outcome ShowInductance(Encoding80 last, int unit) {
 }
 
 // Only the rational questions: no Nagaoka model, no standard values.
-Outcome Solve(std::string_view command, bool, const std::vector<std::string>& knowns,
-              const char*) {
+Outcome Solve(std::string_view command, bool, const std::vector<std::string>& knowns, const char*) {
   const reference::Solution solution = reference::Solve(command, knowns);
   Outcome outcome;
   outcome.texts = solution.values;
@@ -111,10 +110,19 @@ Outcome ShortestDecimal(Encoding80 value) {
 }  // namespace
 
 extern const Backend ReferenceBackend = {
-    "reference",   nullptr,        ParseDecimal,       FormatFixed,
-    ScalePow10,    ReadQuantity,   CalculateFrequency, CalculateInductance,
-    ShowFrequency, ShowInductance,     Solve,
-    ShortestDecimal, nullptr,
+    "reference",
+    nullptr,
+    ParseDecimal,
+    FormatFixed,
+    ScalePow10,
+    ReadQuantity,
+    CalculateFrequency,
+    CalculateInductance,
+    ShowFrequency,
+    ShowInductance,
+    Solve,
+    ShortestDecimal,
+    nullptr,
 };
 
 }  // namespace tavelin::probe

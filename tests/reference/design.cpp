@@ -20,7 +20,7 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"f", {"L", "C"}, 2},      {"C", {"f", "L"}, 2},      {"L", {"f", "C"}, 2},
+    {"f", {"L", "C"}, 2},         {"C", {"f", "L"}, 2},      {"L", {"f", "C"}, 2},
     {"coil", {"D", "l", "N"}, 3}, {"N", {"D", "l", "L"}, 3}, {"l", {"D", "N", "L"}, 3},
 };
 
@@ -94,12 +94,19 @@ Solution Solve(std::string_view command, const std::vector<std::string>& knowns)
         value["l"] = Multiply(l, thousand);
       }
     }
-    if (form->count == 2) {
-      value["Z0"] = Sqrt(Divide(value["L"], value["C"]));
-      value["X"] = Multiply(Multiply(value["f"], TwoPi), value["L"]);
+    if (form->count == 2) {  // each left out where it fails
+      try {
+        value["Z0"] = Sqrt(Divide(value["L"], value["C"]));
+      } catch (const FailureRaised&) {
+      }
+      try {
+        value["X"] = Multiply(Multiply(value["f"], TwoPi), value["L"]);
+      } catch (const FailureRaised&) {
+      }
     }
     for (const std::string_view symbol : Symbols)
-      if (value.count(symbol)) solution.values.push_back(std::string(symbol) + "=" + Hex(value[symbol]));
+      if (value.count(symbol))
+        solution.values.push_back(std::string(symbol) + "=" + Hex(value[symbol]));
   } catch (const FailureRaised& raised) {
     solution.failure = raised.failure;
   }

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tavelin-calc between its streams: the window's digits, every question,
+// the formats, ranges, batches with bad rows and the exit statuses.
+#include "app/cli/Calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/calculators.h"
+#include "tests/core/window_examples.h"
+
+namespace tavelin::calc {
+namespace {
+
+struct Result {
+  int status;
+  std::string output, errors;
+};
+
+Result Calc(const std::vector<std::string>& arguments, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunCalculator(arguments, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Calculator, WritesTheWindowsTextsForItsExamples) {
+  for (const examples::Resonance& row : examples::ResonanceRows) {
+    const std::vector<std::string> knowns = {"f", std::string("L=") + row.inductance,
+                                             std::string("C=") + row.capacitance};
+    SCOPED_TRACE(knowns[1] + " " + knowns[2]);
+    std::vector<std::string> raw = {"--raw"};
+    raw.insert(raw.end(), knowns.begin(), knowns.end());
+    EXPECT_EQ(Calc(raw).output, row.written[0] + "\n");
+    if (row.written.size() < 2) continue;
+    std::vector<std::string> unit = {"--unit=" + std::string(FrequencyUnits[row.unit].entry)};
+    unit.insert(unit.end(), knowns.begin(), knowns.end());
+    EXPECT_EQ(Calc(unit).output, row.written[1] + "\n");
+  }
+  for (const examples::Coil& row : examples::CoilRows) {
+    const std::vector<std::string> knowns = {"coil", std::string("D=") + row.diameter,
+                                             std::string("l=") + row.length,
+                                             std::string("N=") + row.turns};
+    SCOPED_TRACE(knowns[1] + " " + knowns[2] + " " + knowns[3]);
+    std::vector<std::string> raw = {"--raw"};
+    raw.insert(raw.end(), knowns.begin(), knowns.end());
+    EXPECT_EQ(Calc(raw).output, row.written[0] + "\n");
+    if (row.written.size() < 2) continue;
+    std::vector<std::string> unit = {"--unit", std::string(InductanceUnits[row.unit].entry)};
+    unit.insert(unit.end(), knowns.begin(), knowns.end());
+    EXPECT_EQ(Calc(unit).output, row.written[1] + "\n");
+  }
+}
+
+TEST(Calculator, AnswersEveryQuestion) {
+  struct Row {
+    std::vector<std::string> arguments;
+    const char* output;
+  };
+  const Row rows[] = {
+      {{"f", "L=4,7u", "C=2,2n"}, "1.565 MHz\n"},
+      {{"f", "C=2,2n", "L=4,7u"}, "1.565 MHz\n"},
+      {{"f", "4,7u", "2,2n"}, "1.565 MHz\n"},
+      {{"C", "f=7,1M", "L=10u"}, "50.249 pF\n"},
+      {{"L", "f=1M", "C=100p"}, "253.303 uH\n"},
+      {{"coil", "D=10m", "l=12m", "N=5"}, "208.333 nH\n"},
+      {{"--model=nagaoka", "coil", "D=10m", "l=12m", "N=5"}, "149.455 nH\n"},
+      {{"N", "D=10m", "l=12m", "L=4,7u"}, "23.749 Wnd\n"},
+      {{"N", "D=10m", "l=12m", "L=4,7u", "--model", "nagaoka"}, "28.039 Wnd\n"},
+      {{"l", "D=10m", "N=20", "L=4,7u"}, "8.511 mm\n"},
+      {{"l", "D=10m", "N=20", "L=4,7u", "--model=nagaoka"}, "3.927 mm\n"},
+      {{"--unit=kHz", "f", "L=4,7u", "C=2,2n"}, "1565.164 KHz\n"},
+      {{"--series=E12", "C", "f=7,1M", "L=10u"},
+       "50.249 pF  below=47p (7.341 MHz)  above=56p (6.726 MHz)\n"},
+      {{"--series=E24", "N", "D=10m", "l=12m", "L=4,7u"},
+       "23.749 Wnd  below=23 (4.408 uH)  above=24 (4.800 uH)\n"},
+      {{"--series=E6", "coil", "D=10m", "l=12m", "N=5"}, "208.333 nH  below=150n  above=220n\n"},
+      {{"--", "f", "L=4,7\xC2\xB5", "C=1"}, "Error\n"},  // µ is no prefix letter
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1]);
+    const Result result = Calc(row.arguments);
+    EXPECT_EQ(result.output, row.output);
+    EXPECT_EQ(result.status, result.errors.empty() ? 0 : 1);
+  }
+  EXPECT_EQ(Calc({"f", "L=4,7\xC2\xB5", "C=1"}).errors,
+            "tavelin-calc: Error, invalid input data [4] !\n");
+}
+
+TEST(Calculator, MachineFormatsLoseNothing) {
+  EXPECT_EQ(Calc({"--format=json", "f", "L=4n7", "C=2,2n"}).output,
+            "{\"L\":\"4.6999999999999999996e-9\",\"C\":\"2.2e-9\",\"f\":\"49494832.88837733544\","
+            "\"Z0\":\"1.4616304718921388044\",\"X\":\"1.4616304718921388044\"}\n");
+  EXPECT_EQ(Calc({"--format=tsv", "--series=E12", "N", "D=10m", "l=12m", "L=4,7u"}).output,
+            "D\tl\tL\tN\tbelow.N\tbelow.L\tabove.N\tabove.L\terror\n"
+            "0.01\t0.011999999999999999999\t0.0000047\t23.748684174075834468\t23\t"
+            "0.000004408333333333333334\t24\t0.0000048000000000000000003\t\n");
+  EXPECT_EQ(Calc({"--format=json", "--series=E6", "coil", "D=10m", "l=12m", "N=5"}).output,
+            "{\"D\":\"0.01\",\"l\":\"0.011999999999999999999\",\"N\":\"5\","
+            "\"L\":\"2.0833333333333333335e-7\",\"below\":{\"L\":\"1.5e-7\"},"
+            "\"above\":{\"L\":\"2.2e-7\"}}\n");
+  EXPECT_EQ(Calc({"--format=csv", "f", "L=0", "C=1"}).output,
+            "L,C,f,Z0,X,error\n,,,,,\"Error, invalid input data [0] !\"\n");
+  EXPECT_EQ(Calc({"--format=json", "f", "L=-1", "C=1"}).output,
+            "{\"error\":\"Ungültige Gleitkommaoperation.\"}\n");
+  // X = 0 · ∞ has no value: left out, as the window shows f = 0.
+  EXPECT_EQ(Calc({"--format=json", "f", "L=1e6000", "C=16p"}).output,
+            "{\"L\":\"inf\",\"C\":\"1.6e-11\",\"f\":\"0\",\"Z0\":\"inf\"}\n");
+}
+
+TEST(Calculator, RangesGiveARowForEveryCombination) {
+  const Result e12 = Calc({"f", "L=10u", "C=1n..10n@E12"});
+  EXPECT_EQ(e12.status, 0);
+  EXPECT_EQ(e12.output.substr(0, e12.output.find('\n', 40)),
+            "C=1n  1.592 MHz\nC=1,2n  1.453 MHz\nC=1,5n  1.299 MHz");
+  EXPECT_EQ(std::count(e12.output.begin(), e12.output.end(), '\n'), 13);
+
+  EXPECT_EQ(Calc({"f", "L=1u..2,2u@E3", "C=1n..1,5n@e6"}).output,
+            "L=1u  C=1n  5.033 MHz\n"
+            "L=1u  C=1,5n  4.109 MHz\n"
+            "L=2,2u  C=1n  3.393 MHz\n"
+            "L=2,2u  C=1,5n  2.771 MHz\n");
+  const Result empty = Calc({"f", "L=10u", "C=10n..1n@E12"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.output, "Error\n");
+  EXPECT_EQ(empty.errors,
+            "tavelin-calc: der Bereich »10n..1n« enthält keinen Wert der Reihe E12\n");
+}
+
+TEST(Calculator, BatchRowsKeepGoingAfterBadOnes) {
+  const std::string input =
+      "# L C\n"
+      "4,7u 2,2n\n"
+      "\n"
+      "C=16p;L=208n   # named, in any order\n"
+      "4,7u 0\n"
+      "-208n\t16p\n"
+      "4,7u\n"
+      "4,7u 2,2n 1\n"
+      "L=1 X=2\n"
+      "10u 1n..1,5n@E6\r\n";
+  const Result result = Calc({"f", "-"}, input);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output,
+            "1.565 MHz\n87.243 MHz\nError\nUngültige Gleitkommaoperation.\nError\nError\nError\n"
+            "C=1n  1.592 MHz\nC=1,5n  1.299 MHz\n");
+  EXPECT_EQ(result.errors,
+            "tavelin-calc: Zeile 5: Error, invalid input data [0] !\n"
+            "tavelin-calc: Zeile 6: Ungültige Gleitkommaoperation.\n"
+            "tavelin-calc: Zeile 7: es fehlt »C« (erwartet: L C)\n"
+            "tavelin-calc: Zeile 8: zu viele Werte (erwartet: L C)\n"
+            "tavelin-calc: Zeile 9: unbekannte Größe »X« (erwartet: L C)\n");
+  EXPECT_EQ(Calc({"--format=tsv", "coil", "-"}, "").output, "D\tl\tN\tL\terror\n");
+}
+
+TEST(Calculator, WrongUsageExitsWithTwo) {
+  const std::vector<std::string> calls[] = {
+      {},
+      {"x"},
+      {"f", "L=1"},
+      {"f", "L=1", "C=1", "--bad"},
+      {"f", "L=1", "L=2"},
+      {"f", "l=1", "C=1"},  // l is the length
+      {"--model=nagaoka", "f", "L=1", "C=1"},
+      {"--model=long", "coil", "D=1", "l=1", "N=1"},
+      {"--series=E13", "C", "f=1", "L=1"},
+      {"--series=E12", "f", "L=1", "C=1"},
+      {"--unit=nF", "f", "L=1", "C=1"},
+      {"--format=xml", "f", "L=1", "C=1"},
+      {"f", "L=1", "C=1n..2n@E5"},
+      {"f", "L=1", "C=1", "--unit"},
+  };
+  for (const std::vector<std::string>& call : calls) {
+    const Result result = Calc(call);
+    EXPECT_EQ(result.status, 2) << result.errors;
+    EXPECT_EQ(result.output, "");
+    EXPECT_NE(result.errors.find("\nAufruf: tavelin-calc"), std::string::npos) << result.errors;
+  }
+  EXPECT_EQ(Calc({"f", "L=1", "L=2"}).errors.find("tavelin-calc: »L« ist zweimal angegeben\n"), 0u);
+}
+
+TEST(Calculator, AnswersHelpAndVersion) {
+  const Result help = Calc({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output.substr(0, 16), "Aufruf: tavelin-");
+  EXPECT_EQ(Calc({"f", "-v"}).output, "tavelin-calc 1.0.0\n");
+}
+
+}  // namespace
+}  // namespace tavelin::calc
