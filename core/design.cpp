@@ -100,8 +100,8 @@ Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
     if (doubling == 64) throw FloatingPointFailure(FloatingPointFailureKind::Overflow);
     longer = Checked(longer * 2);
   }
-  // The inductance grows only with the logarithm of D/l for short coils.
-  const Extended shorteningStep = 262144;
+  // Short coils gain inductance only with the logarithm of D/l: big steps.
+  const Extended shorteningStep = FromEncoding({0x3FFF + 64, 0x8000000000000000});
   while (inductanceAt(shorter) < target) shorter = Checked(shorter / shorteningStep);
 
   for (;;) {

@@ -70,6 +70,32 @@ class Natural {
     }
   }
 
+  int BitLength() const {
+    return size_ == 0 ? 0 : 32 * (size_ - 1) + std::bit_width(limbs_[size_ - 1]);
+  }
+
+  // The 64 bits from bit `position` up.
+  std::uint64_t BitsFrom(int position) const {
+    const int word = position / 32, shift = position % 32;
+    const auto limb = [&](int i) { return i < size_ ? std::uint64_t{limbs_[i]} : 0; };
+    std::uint64_t bits = limb(word) >> shift | limb(word + 1) << (32 - shift);
+    if (shift != 0) bits |= limb(word + 2) << (64 - shift);
+    return bits;
+  }
+
+  // this -= factor × other, where that is <= this.
+  void SubtractMultiple(const Natural& other, std::uint32_t factor) {
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+      const std::uint64_t taken =
+          (i < other.size_ ? std::uint64_t{other.limbs_[i]} * factor : 0) + borrow;
+      const auto low = static_cast<std::uint32_t>(taken);
+      borrow = (taken >> 32) + (limbs_[i] < low ? 1 : 0);
+      limbs_[i] -= low;
+    }
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+  }
+
   // this -= other, where other <= this.
   void Subtract(const Natural& other) {
     std::int64_t borrow = 0;
@@ -104,9 +130,14 @@ class Natural {
     return 0;
   }
 
-  // Takes the quotient (at most 9 here) out of this, leaving the remainder.
+  // Takes the quotient (at most 9 here) out of this, leaving the remainder:
+  // estimated from the divisor's leading 32 bits, which undershoot by at
+  // most one, then corrected.
   int TakeQuotient(const Natural& divisor) {
-    int quotient = 0;
+    const int position = std::max(divisor.BitLength() - 32, 0);
+    const std::uint64_t estimate = BitsFrom(position) / (divisor.BitsFrom(position) + 1);
+    SubtractMultiple(divisor, static_cast<std::uint32_t>(estimate));
+    int quotient = static_cast<int>(estimate);
     while (Compare(*this, divisor) >= 0) {
       Subtract(divisor);
       ++quotient;
