@@ -27,7 +27,9 @@ add_custom_command(
   COMMENT "Painting the program icon as PNG")
 add_custom_target(icon_pngs ALL DEPENDS ${icon_files})
 
-install(TARGETS Tavelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Tavelin tavelin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES tavelin-calc.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tavelin-calc)
 install(FILES ${TAVELIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TAVELIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TAVELIN_APP_ID}.svg
@@ -41,7 +43,7 @@ endforeach()
 # wants them: gzip -9n stores no file name and no time.
 find_program(GZIP gzip REQUIRED)
 set(compressed_documents)
-foreach(document Tavelin.1 changelog)
+foreach(document Tavelin.1 tavelin-calc.1 changelog)
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${document}.gz)
   add_custom_command(
     OUTPUT ${compressed}
@@ -51,7 +53,8 @@ foreach(document Tavelin.1 changelog)
   list(APPEND compressed_documents ${compressed})
 endforeach()
 add_custom_target(compressed_documents ALL DEPENDS ${compressed_documents})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Tavelin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Tavelin.1.gz ${CMAKE_CURRENT_BINARY_DIR}/tavelin-calc.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavelin)
 
@@ -61,7 +64,7 @@ set(CPACK_PACKAGE_VENDOR "Tavelin")
 set(CPACK_PACKAGE_CONTACT "The Tavelin developers <developers@tavelin.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact coil and LC resonance calculator")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tavelin computes the inductance of a cylindrical coil and the resonance\n frequency of an LC tank, with metric prefix letters and exact digits.")
+    "Tavelin computes the inductance of a cylindrical coil and the resonance\nfrequency of an LC tank, with metric prefix letters and exact digits.\ntavelin-calc solves the same formulas on the command line for C, L,\nturns or length, with Nagaoka's model for short coils and standard\npart values.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

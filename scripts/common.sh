@@ -14,11 +14,13 @@ TAVELIN_PACKAGES=(
 # Only for the tests: clang with libFuzzer and its sanitizer runtimes (the
 # distribution's unversioned package of the runtime that matches its clang),
 # valgrind, the tools that check the installed tree and make and check the
-# Debian package, a real X desktop and a Wayland compositor with the
-# accessibility bus for the live tests, and Qt's GTK platform theme with
-# GTK's themes for the contrast tests.
+# Debian package, bash-completion to load tavelin-calc's completion, a
+# real X desktop and a Wayland compositor with the accessibility bus for the
+# live tests, and Qt's GTK platform theme with GTK's themes for the contrast
+# tests.
 TAVELIN_TEST_PACKAGES=(
   clang libclang-rt-dev valgrind desktop-file-utils appstream dpkg-dev file lintian
+  bash-completion
   xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
   weston qt6-wayland qt6-gtk-platformtheme
 )

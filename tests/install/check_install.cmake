@@ -13,6 +13,9 @@ endif()
 set(id org.tavelin.Tavelin)
 foreach(path
     bin/Tavelin
+    bin/tavelin-calc
+    share/bash-completion/completions/tavelin-calc
+    share/man/man1/tavelin-calc.1.gz
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# tavelin-calc's bash completion, loaded as bash-completion loads it:
+# commands, the knowns each takes, options and their values.
+#   completion_test.sh <tavelin-calc.bash-completion>
+set -u
+source /usr/share/bash-completion/bash_completion
+source "$1"
+
+failures=0
+expect() {
+  local wanted=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="$*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _tavelin_calc 2>/dev/null
+  if [[ "${COMPREPLY[*]}" != "$wanted" ]]; then
+    echo "'$*': '${COMPREPLY[*]}', not '$wanted'"
+    failures=$((failures + 1))
+  fi
+}
+
+expect "f C L coil N l" tavelin-calc ""
+expect "coil" tavelin-calc co
+expect "D= l= N= -" tavelin-calc coil ""
+expect "l= N= -" tavelin-calc --model=nagaoka coil D=10m ""
+expect "L=" tavelin-calc N D=10m l=12m L
+expect "--series=" tavelin-calc --se
+expect "E12 E192" tavelin-calc --series E1
+expect "E6" tavelin-calc --series=E6
+expect "simple nagaoka" tavelin-calc --model ""
+expect "json" tavelin-calc --format=j
+exit $((failures > 0))
