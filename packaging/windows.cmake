@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Windows: the program with its licence and README, as an installer (NSIS)
-# and as a portable zip, both made by `cpack` in the Windows tree.
-install(TARGETS Tavelin RUNTIME DESTINATION .)
+# Windows: the program and its console calculator with the licence and
+# README, as an installer (NSIS) and as a portable zip, both made by `cpack`
+# in the Windows tree.
+install(TARGETS Tavelin tavelin-calc RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
 
 set(CPACK_GENERATOR NSIS ZIP)

@@ -1,8 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tavelin-calc as a process: its answer on standard output, a batch from
 # standard input with its failures on standard error, and its exit status.
-#   cmake -DPROGRAM=... [-DEMULATOR=...] -DSCRATCH=<folder> -P check_program.cmake
+# On Windows it is a console program that imports only Windows' own DLLs.
+#   cmake -DPROGRAM=... [-DEMULATOR=...] [-DOBJDUMP=...] -DSCRATCH=<folder> -P check_program.cmake
 file(MAKE_DIRECTORY ${SCRATCH})
+
+if(OBJDUMP)
+  execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers)
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  string(REPLACE "DLL Name: " "" imports "${imports}")
+  string(TOUPPER "${imports}" imports)
+  list(SORT imports)
+  if(NOT imports STREQUAL "KERNEL32.DLL;MSVCRT.DLL" OR NOT headers MATCHES "Subsystem[ \t]+0*3")
+    message(FATAL_ERROR "tavelin-calc.exe imports ${imports}:\n${headers}")
+  endif()
+endif()
 
 function(calc)
   cmake_parse_arguments(CALL "" "INPUT" "ARGUMENTS" ${ARGN})

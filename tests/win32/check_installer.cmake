@@ -2,7 +2,8 @@
 # Makes the portable zip and checks what it holds, then makes the Windows
 # installer and tries it under wine in a fresh prefix: a
 # silent install, its Start menu entry and its entry under "Apps &
-# features", the installed program's --version, then a silent uninstall
+# features", the installed program's --version and its calculator's answer,
+# then a silent uninstall
 # that must leave no file and no registry key behind.
 #   cmake -DBUILD_DIR=... -DSCRATCH=... -P check_installer.cmake
 file(REMOVE_RECURSE ${SCRATCH})
@@ -17,7 +18,7 @@ string(REGEX REPLACE "[^\n]*/" "" listing "${listing}")
 string(REPLACE "\n" ";" listing "${listing}")
 list(REMOVE_ITEM listing "")
 list(SORT listing)
-if(NOT listing STREQUAL "LICENSE;README.md;Tavelin.exe")
+if(NOT listing STREQUAL "LICENSE;README.md;Tavelin.exe;tavelin-calc.exe")
   message(FATAL_ERROR "the zip holds ${listing}")
 endif()
 
@@ -49,8 +50,8 @@ set(uninstall_key "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall
 set(vendor_key "HKLM\\Software\\The Tavelin developers")
 
 run_wine(${installer} /S)
-foreach(path "${folder}/Tavelin.exe" "${folder}/LICENSE" "${folder}/README.md"
-             "${folder}/Uninstall.exe" "${menu}/Tavelin.lnk")
+foreach(path "${folder}/Tavelin.exe" "${folder}/tavelin-calc.exe" "${folder}/LICENSE"
+             "${folder}/README.md" "${folder}/Uninstall.exe" "${menu}/Tavelin.lnk")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -69,6 +70,11 @@ endforeach()
 run_wine("C:\\Program Files\\Tavelin\\Tavelin.exe" --version)
 if(NOT (status EQUAL 0 AND output STREQUAL "Tavelin 1.0.0\n"))
   message(FATAL_ERROR "the installed program answers '${output}' (${status})")
+endif()
+
+run_wine("C:\\Program Files\\Tavelin\\tavelin-calc.exe" f L=4,7u C=2,2n)
+if(NOT (status EQUAL 0 AND output MATCHES "^1.565 MHz\r?\n$"))
+  message(FATAL_ERROR "the installed calculator answers '${output}' (${status})")
 endif()
 
 run_wine("C:\\Program Files\\Tavelin\\Uninstall.exe" /S)
