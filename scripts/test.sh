@@ -81,6 +81,7 @@ memcheck() {
 }
 memcheck build/mpfr/tests/core_tests --gtest_brief=1
 memcheck build/mpfr/tests/constants_tests --gtest_brief=1
+memcheck build/mpfr/tests/calc_tests --gtest_brief=1
 export QT_QPA_PLATFORM=offscreen
 memcheck build/mpfr/tests/ui/window_tests -silent
 TAVELIN_SESSION_STEPS=300 memcheck build/mpfr/tests/ui/session_tests -silent

@@ -6,8 +6,6 @@
 namespace tavelin::calc {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\u00bb" + std::string(text) + "\u00ab"; }
-
 constexpr std::string_view OptionsWithValue[] = {"--model", "--series", "--unit", "--format"};
 
 bool TakesValue(std::string_view name) {

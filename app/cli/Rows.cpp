@@ -7,8 +7,6 @@
 namespace tavelin::calc {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\u00bb" + std::string(text) + "\u00ab"; }
-
 std::string KnownNames(const QuestionForm& form) {
   std::string names;
   for (int i = 0; i < form.knownCount; ++i)
@@ -36,6 +34,8 @@ Extended ReadEnd(const std::string& text, std::string& message) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view typed) { return "\u00bb" + std::string(typed) + "\u00ab"; }
 
 void SplitLine(std::string_view line, std::vector<std::string_view>& tokens) {
   tokens.clear();

@@ -29,6 +29,9 @@ struct RowError {
   std::string message;
 };
 
+// What the user typed, as the messages quote it: »L«.
+std::string Quoted(std::string_view typed);
+
 // The tokens of a line of standard input, separated by blanks, tabs or ";";
 // none for a blank line or a comment ("# ..."), which is skipped.
 //   "4,7u 2,2n" -> {"4,7u", "2,2n"};  "L=4,7u;C=2,2n" -> {"L=4,7u", "C=2,2n"}
