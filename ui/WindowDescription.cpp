@@ -26,6 +26,11 @@ const Control& ControlNamed(std::string_view name) {
   return *control;
 }
 
+std::u16string AccessibleNameOf(const Control& control) {
+  if (control.kind != Kind::Button) return std::u16string(control.accessibleName);
+  return std::u16string(control.caption) + u" " + std::u16string(control.accessibleName);
+}
+
 std::array<const Control*, 11> TabOrder() {
   std::array<const Control*, 11> order{};
   for (const Control& control : Controls)

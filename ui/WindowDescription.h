@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/calculators.h"
@@ -71,6 +72,8 @@ inline constexpr Colours PanelColours = {{0xF7, 0xF4, 0xF0}, Black};   // captio
 inline constexpr Colours FieldColours = {{0xFF, 0xFF, 0xFF}, Black};   // fields, selectors
 inline constexpr Colours ResultColours = {{0xEE, 0xFD, 0xC1}, Black};
 inline constexpr Colours ButtonColours = {{0xEF, 0xEF, 0xEF}, Black};
+// The artwork's light grey around its white sheet.
+inline constexpr Colour ArtworkSurround = {0xEF, 0xEF, 0xEF};
 
 // The window font serves fields, buttons, selectors and unit labels.
 inline constexpr Font WindowFont = {
@@ -254,9 +257,47 @@ inline constexpr std::array<Control, 26> Controls = {{
 // At start the focus is in this field, with its whole text selected.
 inline constexpr std::string_view StartFocus = "Edit1";
 
+// The window's two sections from top to bottom, as its panel shows them:
+// the heading the artwork letters on each, and its controls in the order
+// they are read and filled in: every input field with its unit label, then
+// the result field, the unit selector and CALC. (Each control's caption
+// label is its `captionLabel`.) A layout that stacks the window's controls,
+// as on a phone, follows this.
+struct SectionRow {
+  std::string_view control;
+  std::string_view unitLabel = {};
+};
+struct Section {
+  std::string_view name;  // "Coil": an id for the section's heading
+  std::u16string_view heading;
+  std::array<SectionRow, 6> rows;
+  int rowCount;
+};
+inline constexpr std::array<Section, 2> Sections = {{
+    {"Coil",
+     u"Berechnung der Spuleninduktivität",
+     {{{"Edit4", "Label10"},
+       {"Edit5", "Label11"},
+       {"Edit6", "Label12"},
+       {"Edit7"},
+       {"ComboBox2"},
+       {"Button2"}}},
+     6},
+    {"Tank",
+     u"Berechnung der Schwingkreisfrequenz",
+     {{{"Edit1", "Label4"}, {"Edit2", "Label5"}, {"Edit3"}, {"ComboBox1"}, {"Button1"}}},
+     5},
+}};
+
 // The control called `name`; every name the front ends and handlers use is
 // in the table, which a test checks.
 const Control& ControlNamed(std::string_view name);
+
+// What a screen reader announces a control by, in every front end: its
+// `accessibleName`, and for a button what the button shows first, so that
+// speech input finds it by the word on it:
+//   Button1 -> u"CALC Frequenz berechnen";  Edit1 -> u"Induktivität in Henry"
+std::u16string AccessibleNameOf(const Control& control);
 
 // The focusable controls in tab order.
 std::array<const Control*, 11> TabOrder();

@@ -77,6 +77,23 @@ TEST(WindowDescription, NamesCaptionsAndTabOrderAreConsistent) {
   EXPECT_EQ(ControlNamed(StartFocus).kind, Kind::InputField);
 }
 
+TEST(WindowDescription, SectionsHoldEveryFocusableControlOnce) {
+  std::vector<std::string_view> stacked;
+  for (const Section& section : Sections) {
+    for (int i = 0; i < section.rowCount; ++i) {
+      const SectionRow& row = section.rows[i];
+      stacked.push_back(row.control);
+      EXPECT_GE(ControlNamed(row.control).tabPosition, 0) << row.control;
+      if (!row.unitLabel.empty()) EXPECT_EQ(ControlNamed(row.unitLabel).kind, Kind::UnitLabel);
+    }
+  }
+  EXPECT_EQ(stacked, (std::vector<std::string_view>{"Edit4", "Edit5", "Edit6", "Edit7", "ComboBox2",
+                                                    "Button2", "Edit1", "Edit2", "Edit3",
+                                                    "ComboBox1", "Button1"}));
+  EXPECT_EQ(AccessibleNameOf(ControlNamed("Button1")), u"CALC Frequenz berechnen");
+  EXPECT_EQ(AccessibleNameOf(ControlNamed("Edit4")), u"Durchmesser in Meter");
+}
+
 TEST(WindowDescription, SelectorsListTheCoresUnitsAndMatchTypedTexts) {
   const Control& frequency = ControlNamed("ComboBox1");
   ASSERT_EQ(frequency.entries.size(), FrequencyUnits.size());

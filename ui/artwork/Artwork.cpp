@@ -10,9 +10,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/WindowDescription.h"
+
 namespace {
 
-const QColor Surround(0xEF, 0xEF, 0xEF);
+const QColor Surround(tavelin::window::ArtworkSurround.red, tavelin::window::ArtworkSurround.green,
+                      tavelin::window::ArtworkSurround.blue);
 const QColor Sheet(Qt::white);
 const QColor Panel(0xF7, 0xF4, 0xF0);
 const QColor PanelBorder(0xE8, 0xE6, 0xCC);
@@ -299,10 +302,11 @@ void PaintPanel(QPainter& painter) {
   painter.fillRect(border.adjusted(1, 1, -1, -1), Panel);
 
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintHeading(painter, QRect(289, 43, 484, 28),
-               QStringLiteral("Berechnung der Spuleninduktivität"));
-  PaintHeading(painter, QRect(290, 334, 484, 28),
-               QStringLiteral("Berechnung der Schwingkreisfrequenz"));
+  const auto heading = [](int section) {
+    return QString::fromStdU16String(std::u16string(tavelin::window::Sections[section].heading));
+  };
+  PaintHeading(painter, QRect(289, 43, 484, 28), heading(0));
+  PaintHeading(painter, QRect(290, 334, 484, 28), heading(1));
   painter.fillRect(QRect(280, 316, 534, 1), Rule);
   painter.fillRect(QRect(280, 317, 534, 1), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
