@@ -16,11 +16,11 @@ CONTROLS = {  # accessible name -> caption of its label, if any
     "Induktivität in Henry": "Induktivität:",
     "Kapazität in Farad": "Kapazität:",
     "Resonanzfrequenz in Hertz": "Frequenz:",
-    "Frequenz berechnen": None,
+    "CALC Frequenz berechnen": None,
     "Durchmesser in Meter": "Durchmesser:",
     "Länge in Meter": "Länge:",
     "Windungen": "Windungen:",
-    "Induktivität berechnen": None,
+    "CALC Induktivität berechnen": None,
     "Induktivität der Spule in Henry": "Induktivität:",
 }
 # On Linux, Qt names a combo box after its current entry and leaves the caption

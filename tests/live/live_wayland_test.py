@@ -84,7 +84,7 @@ def main():
 
         inductance = named(application, "Induktivität in Henry")
         result = named(application, "Resonanzfrequenz in Hertz")
-        calc = named(application, "Frequenz berechnen")
+        calc = named(application, "CALC Frequenz berechnen")
         type_into(inductance, "4,7u")
         type_into(named(application, "Kapazität in Farad"), "2,2n")
         press(calc)

@@ -160,6 +160,8 @@ class WindowTest : public QObject {
     }
     QCOMPARE(names.removeDuplicates(), 0);
     QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Induktivität in Henry"));
+    // A button's name starts with the word on it, as on the page.
+    QCOMPARE(form->Button1->accessibleName(), QStringLiteral("CALC Frequenz berechnen"));
     // The artwork is read out as its formulas.
     QCOMPARE(form->Image2->accessibleName(), QStringLiteral("Zeichnungen und Formeln"));
     for (const char* formula :

@@ -113,7 +113,7 @@ QWidget* CreateControl(QWidget* form, const Control& control, const QFont& capti
   const Rect& place = control.geometry;
   widget->setGeometry(place.left, place.top, place.width, place.height);
   if (!control.accessibleName.empty()) {
-    widget->setAccessibleName(ToQString(control.accessibleName));
+    widget->setAccessibleName(ToQString(AccessibleNameOf(control)));
     widget->setAccessibleDescription(ToQString(control.accessibleDescription));
   }
   return widget;

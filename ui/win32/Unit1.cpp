@@ -152,14 +152,17 @@ void FitSelectorHeight(HWND selector, int height) {
                height - 6 + height - (shown.bottom - shown.top));
 }
 
-LRESULT CALLBACK AnnotateWhenAsked(HWND picture, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR) {
+// Names a control for assistive tools when one first asks: the picture,
+// which has no label before it, and the buttons, whose name starts with
+// their caption (AccessibleNameOf).
+LRESULT CALLBACK AnnotateWhenAsked(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR data) {
   if (message == WM_GETOBJECT) {
-    RemoveWindowSubclass(picture, &AnnotateWhenAsked, 0);
-    const Control& artwork = ControlNamed("Image2");
-    Annotate(picture, artwork.accessibleName, artwork.accessibleDescription);
+    RemoveWindowSubclass(handle, &AnnotateWhenAsked, 0);
+    const Control& control = *reinterpret_cast<const Control*>(data);
+    Annotate(handle, AccessibleNameOf(control), control.accessibleDescription);
   }
-  return DefSubclassProc(picture, message, wParam, lParam);
+  return DefSubclassProc(handle, message, wParam, lParam);
 }
 
 void RegisterWindowClass(HINSTANCE instance) {
@@ -228,6 +231,7 @@ void TForm1::CreateControls(HINSTANCE instance, UINT dpi) {
         break;
       case Kind::Button:
         SetWindowSubclass(handle, &KeyboardProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(handle, &AnnotateWhenAsked, 0, reinterpret_cast<DWORD_PTR>(&control));
         break;
       case Kind::Selector:
         for (const std::string_view entry : control.entries)
@@ -241,7 +245,7 @@ void TForm1::CreateControls(HINSTANCE instance, UINT dpi) {
       case Kind::Picture:
         // Last in z-order, under everything, with no label before it to
         // name it: it is annotated when an assistive tool first asks.
-        SetWindowSubclass(handle, &AnnotateWhenAsked, 0, 0);
+        SetWindowSubclass(handle, &AnnotateWhenAsked, 0, reinterpret_cast<DWORD_PTR>(&control));
         break;
       case Kind::CaptionLabel:
       case Kind::UnitLabel: break;
