@@ -62,6 +62,7 @@ std::string Json(const Control& control) {
          ",\"tabPosition\":" + std::to_string(control.tabPosition) +
          ",\"captionLabel\":" + Json(control.captionLabel) +
          ",\"accessibleName\":" + Json(control.accessibleName) +
+         ",\"announcedName\":" + Json(AccessibleNameOf(control)) +
          ",\"accessibleDescription\":" + Json(control.accessibleDescription) +
          ",\"startText\":" + Json(control.startText) + ",\"entries\":" + entries +
          ",\"startIndex\":" + std::to_string(control.startIndex) +

@@ -283,10 +283,7 @@ describe('screen readers', () => {
       });
       const seen = byDomId.get(node.backendNodeId);
       assert.ok(seen, control.name);
-      // A button's name starts with its caption, which a user sees.
-      const name = control.kind === 'Button' ? `${control.caption} ${control.accessibleName}`
-                                             : control.accessibleName;
-      assert.equal(seen.name, name, control.name);
+      assert.equal(seen.name, control.announcedName, control.name);
       assert.equal(seen.description, control.accessibleDescription, control.name);
     }
   });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/web/PageMarkup.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "ui/WindowDescription.h"
 
@@ -12,6 +14,8 @@ using window::Control;
 using window::Controls;
 using window::Font;
 using window::Kind;
+using window::Section;
+using window::Sections;
 
 namespace {
 
@@ -24,6 +28,10 @@ std::string Css(Colour colour) {
 }
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// The artwork's heading blue, darkened to read at 4.5 : 1 on the window's
+// colour in the size the touch layout gives the headings.
+constexpr Colour HeadingColour = {0x00, 0x5A, 0xC8};
 
 // The shipped family first, then the description's families, then the
 // generic family the description asks for.
@@ -59,12 +67,36 @@ std::string Description(const Control& control) {
   return "aria-describedby=\"" + Ascii(control.name) + "-description\"";
 }
 
+// What Enter on a phone's keyboard does in an input field: move to the next
+// input field of the section, or in its last one press the section's CALC.
+const Control* EnterTarget(const Control& field) {
+  for (const Section& section : Sections) {
+    bool found = false;
+    const Control *next = nullptr, *button = nullptr;
+    for (int i = 0; i < section.rowCount; ++i) {
+      const Control& row = window::ControlNamed(section.rows[i].control);
+      if (row.kind == Kind::Button) button = &row;
+      if (found && !next && row.kind == Kind::InputField) next = &row;
+      if (&row == &field) found = true;
+    }
+    if (found) return next ? next : button;
+  }
+  return nullptr;
+}
+
 std::string TextField(const Control& control) {
   std::string markup = "<input " + Identity(control) + " type=\"text\" value=\"" +
                        Escaped(control.startText) + "\" aria-label=\"" +
-                       Escaped(control.accessibleName) + "\" " + Description(control) +
+                       Escaped(window::AccessibleNameOf(control)) + "\" " + Description(control) +
                        " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\"";
-  if (control.kind == Kind::InputField) markup += " title=\"" + Escaped(window::InputHelp) + "\"";
+  if (control.kind == Kind::InputField) {
+    // A phone shows its number keypad; the page's keys type the letters.
+    const Control* enter = EnterTarget(control);
+    markup += " title=\"" + Escaped(window::InputHelp) +
+              "\" inputmode=\"decimal\" enterkeyhint=\"" +
+              (enter->kind == Kind::Button ? "go" : "next") + "\" data-enter=\"" +
+              Ascii(enter->name) + "\"";
+  }
   return markup + ">\n";
 }
 
@@ -105,17 +137,124 @@ std::string ControlMarkup(const Control& control) {
     case Kind::InputField:
     case Kind::ResultField: return TextField(control);
     case Kind::Button:
-      // Named by its caption, then the description's name: what a user sees
-      // on the button must be in its name, so that speech input finds it.
-      return "<button " + Identity(control) + " type=\"button\" aria-labelledby=\"" +
-             Ascii(control.name) + " " + Ascii(control.name) + "-name\" " +
-             Description(control) + ">" + Escaped(control.caption) + "</button>\n";
+      return "<button " + Identity(control) + " type=\"button\" aria-label=\"" +
+             Escaped(window::AccessibleNameOf(control)) + "\" " + Description(control) + ">" +
+             Escaped(control.caption) + "</button>\n";
     case Kind::Selector: break;
   }
   return Selector(control);
 }
 
+// The section whose first control in tab order is `control`, if any.
+const Section* SectionStartingWith(const Control& control) {
+  for (const Section& section : Sections) {
+    const Control* first = nullptr;
+    for (int i = 0; i < section.rowCount; ++i) {
+      const Control& row = window::ControlNamed(section.rows[i].control);
+      if (!first || row.tabPosition < first->tabPosition) first = &row;
+    }
+    if (first == &control) return &section;
+  }
+  return nullptr;
+}
+
+// What the reader accepts beyond digits, as keys for a phone, whose number
+// keypad has none of the letters. They never take the focus from the field
+// they type into.
+constexpr std::string_view TypedKeys[] = {",", ".", "-", "e", "T", "G", "M",
+                                          "k", "K", "m", "u", "n", "p"};
+
+std::string KeysMarkup() {
+  std::string markup = "<div id=\"Keys\" class=\"keys\" role=\"toolbar\" aria-label=\"" +
+                       Escaped(KeysName) + "\" hidden>\n";
+  for (const std::string_view key : TypedKeys)
+    markup += "<button type=\"button\" tabindex=\"-1\" data-key=\"" + Ascii(key) + "\">" +
+              Ascii(key) + "</button>\n";
+  return markup + "</div>\n";
+}
+
+// Below the breakpoint: the title, the picture at the screen's width, then
+// the sections in the window's order, each control under its caption with
+// its unit beside it, every control at least 44 px each way and every text
+// at least 16 px, so that a phone neither zooms nor misses a tap.
+std::string TouchLayout() {
+  const window::Colours& windowColours = window::WindowColours;
+  std::string css = "@media " + TouchLayoutQuery() + " {\n";
+  css += "  body { background: " + Css(windowColours.background) + "; }\n";
+  css +=
+      "  .viewport { width: auto; height: auto; }\n"
+      "  .window { position: static; width: auto; height: auto; transform: none; display: grid; "
+      "grid-template-columns: minmax(0, 1fr) 3.5em; column-gap: 8px; align-items: center; "
+      "padding: 0 16px 32px; }\n"
+      "  .control { position: static; width: auto; height: auto; }\n"
+      "  .page-title { position: static; width: auto; height: auto; clip: auto; "
+      "grid-column: 1 / -1; margin: 12px 0; font-family: " +
+      FontFamilies(window::CaptionFont, ShippedSansFamily) +
+      "; font-size: 24px; }\n"
+      "  #Image2 { grid-column: 1 / -1; width: 100%; height: auto; order: 1; }\n"
+      "  .section-heading { position: static; width: auto; height: auto; clip: auto; "
+      "white-space: normal; grid-column: 1 / -1; margin: 24px 0 4px; font-family: " +
+      FontFamilies(window::CaptionFont, ShippedSansFamily) +
+      "; font-size: 20px; color: " + Css(HeadingColour) +
+      "; }\n"
+      "  .caption { grid-column: 1 / -1; background: none; line-height: 24px; font-size: 16px; "
+      "margin-top: 12px; white-space: normal; }\n"
+      "  .field, .selector { min-height: 48px; font-size: 16px; }\n"
+      "  .selector { position: relative; }\n"
+      "  .unit { line-height: 48px; }\n"
+      "  .selector-entry { right: 44px; }\n"
+      "  .selector-arrow { width: 44px; }\n"
+      "  .selector-arrow::after { left: 17px; top: 20px; }\n"
+      "  .selector-list li { line-height: 44px; }\n"
+      "  .button { grid-column: 1 / -1; min-height: 48px; margin-top: 16px; }\n"
+      "  .keys { display: grid; grid-template-columns: repeat(auto-fill, minmax(44px, 1fr)); "
+      "gap: 4px; grid-column: 1 / -1; margin-top: 8px; }\n"
+      "  .keys[hidden] { display: none; }\n"
+      "  .keys button { min-height: 44px; padding: 0; font: inherit; "
+      "font-size: 18px; background: " +
+      Css(window::ButtonColours.background) + "; color: " + Css(window::ButtonColours.text) +
+      "; border: 1px solid #767676; border-radius: 3px; }\n"
+      "  .box { font-size: 16px; max-width: calc(100vw - 32px); }\n"
+      "  .box-title { font-size: 16px; }\n"
+      "  .box-buttons button { min-height: 44px; min-width: 88px; }\n";
+  // The sections in the window's order, each after its heading; in each,
+  // a row's caption, control and unit, row after row, the controls without
+  // a unit across both columns. (The page's script puts the keys after the
+  // focused field's unit.)
+  for (std::size_t s = 0; s < Sections.size(); ++s) {
+    const Section& section = Sections[s];
+    const int first = 100 * static_cast<int>(s + 1);
+    css += "  #" + Ascii(section.name) + "Heading { order: " + std::to_string(first) + "; }\n";
+    for (int i = 0; i < section.rowCount; ++i) {
+      const Control& control = window::ControlNamed(section.rows[i].control);
+      const int order = first + 10 * (i + 1);
+      if (!control.captionLabel.empty())
+        css += "  #" + Ascii(control.captionLabel) + " { order: " + std::to_string(order) + "; }\n";
+      css += "  #" + Ascii(control.name) + " { order: " + std::to_string(order + 1) +
+             (section.rows[i].unitLabel.empty() ? "; grid-column: 1 / -1" : "") + "; }\n";
+      if (!section.rows[i].unitLabel.empty())
+        css += "  #" + Ascii(section.rows[i].unitLabel) + " { order: " + std::to_string(order + 2) +
+               "; }\n";
+    }
+  }
+  return css + "}\n";
+}
+
 }  // namespace
+
+std::string TouchLayoutQuery() {
+  // The smallest text and the smallest side of a control that takes the focus.
+  int smallestText = std::min(window::WindowFont.pixelSize, window::CaptionFont.pixelSize);
+  int smallestSide = window::Geometry.width;
+  for (const Control* control : window::TabOrder())
+    smallestSide = std::min({smallestSide, control->geometry.width, control->geometry.height});
+  const auto widthFor = [](int designed, int least) {
+    return (window::Geometry.width * least + designed - 1) / designed;  // rounded up
+  };
+  const int narrowest =
+      std::max(widthFor(smallestText, LeastTextPixels), widthFor(smallestSide, LeastControlPixels));
+  return "(max-width: " + std::to_string(narrowest - 1) + ".98px)";
+}
 
 std::string Utf8(std::u16string_view text) {
   std::string bytes;
@@ -188,17 +327,24 @@ std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFi
       "<script src=\"page.js\" defer></script>\n"
       "</head>\n<body>\n<div id=\"Viewport\" class=\"viewport\">\n"
       "<main id=\"Form1\" class=\"window\" aria-label=\"" +
-      caption + "\" aria-busy=\"true\" data-start-focus=\"" + Ascii(window::StartFocus) + "\">\n";
-  // Labels and the picture first, as they lie under the rest; then the
-  // controls that take the focus, in tab order, which is also the order a
-  // screen reader reads them in.
+      caption + "\" aria-busy=\"true\" data-start-focus=\"" + Ascii(window::StartFocus) +
+      "\" data-touch-layout=\"" + TouchLayoutQuery() + "\">\n";
+  // The title, then the picture and the labels, as they lie under the rest;
+  // then the controls that take the focus, in tab order, which is also the
+  // order a screen reader reads them in, each section after its heading.
+  // (The wide window's pixels depend on this order: its corners' shading
+  // changes with the order its parts are painted in.)
+  html += "<h1 id=\"PageTitle\" class=\"page-title\">" + caption + "</h1>\n";
   for (const Control& control : Controls)
     if (control.tabPosition < 0) html += ControlMarkup(control);
-  for (const Control* control : window::TabOrder()) html += ControlMarkup(*control);
+  for (const Control* control : window::TabOrder()) {
+    if (const Section* section = SectionStartingWith(*control))
+      html += "<h2 id=\"" + Ascii(section->name) + "Heading\" class=\"section-heading\">" +
+              Escaped(section->heading) + "</h2>\n";
+    html += ControlMarkup(*control);
+  }
+  html += KeysMarkup();
   for (const Control& control : Controls) {
-    if (control.kind == Kind::Button)
-      html += "<p id=\"" + Ascii(control.name) + "-name\" hidden>" +
-              Escaped(control.accessibleName) + "</p>\n";
     if (!control.accessibleDescription.empty())
       html += "<p id=\"" + Ascii(control.name) + "-description\" hidden>" +
               Escaped(control.accessibleDescription) + "</p>\n";
@@ -225,8 +371,9 @@ std::string StyleSheet(std::string_view monoFontFile, std::string_view sansFontF
   css += "@font-face { font-family: \"" + Ascii(ShippedSansFamily) + "\"; src: url(\"" +
          Ascii(sansFontFile) + "\") format(\"woff2\"); font-display: block; }\n";
   css += "html { -webkit-text-size-adjust: none; text-size-adjust: none; }\n";
-  css += "body { margin: 0; background: " + Css(windowColours.background) +
-         "; overflow-x: hidden; }\n";
+  // Around the window the page continues the artwork's grey surround.
+  css +=
+      "body { margin: 0; background: " + Css(window::ArtworkSurround) + "; overflow-x: hidden; }\n";
   css += "@media (prefers-color-scheme: dark) { body { background: #202020; } }\n";
   // The window keeps its designed light look in a dark scheme, as it sits
   // on its light artwork; the viewport's size follows the window's scale.
@@ -241,11 +388,20 @@ std::string StyleSheet(std::string_view monoFontFile, std::string_view sansFontF
   css +=
       ".control { position: absolute; box-sizing: border-box; margin: 0; padding: 0; "
       "font: inherit; }\n";
+  // The artwork letters the title and the headings: for screen readers only.
+  css +=
+      ".page-title, .section-heading { position: absolute; width: 1px; height: 1px; margin: 0; "
+      "overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }\n"
+      ".keys { display: none; }\n";
+  // Every control at its place in the window, wherever the window is shown
+  // whole (scaled on narrower screens), not in the touch layout.
+  css += "@media not all and " + TouchLayoutQuery() + " {\n";
   for (const Control& control : Controls) {
     const window::Rect& place = control.geometry;
-    css += "#" + Ascii(control.name) + " { left: " + Px(place.left) + "; top: " + Px(place.top) +
+    css += "  #" + Ascii(control.name) + " { left: " + Px(place.left) + "; top: " + Px(place.top) +
            "; width: " + Px(place.width) + "; height: " + Px(place.height) + "; }\n";
   }
+  css += "}\n";
   const auto colours = [](Kind kind) {
     const window::Colours& pair = window::ColoursOf(kind);
     return "background-color: " + Css(pair.background) + "; color: " + Css(pair.text) + ";";
@@ -293,6 +449,7 @@ std::string StyleSheet(std::string_view monoFontFile, std::string_view sansFontF
          ".box-icon[hidden] { display: none; }\n"
          ".box-buttons { display: flex; justify-content: flex-end; padding: 8px 16px 12px; }\n"
          ".box-buttons button { font: inherit; min-width: 80px; padding: 3px 8px; }\n";
+  css += TouchLayout();
   // In forced colours the drawn shapes keep their own colours: the arrow
   // in the text colour, the error icon red and white.
   css +=

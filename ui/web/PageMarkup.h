@@ -15,6 +15,19 @@ namespace tavelin::web {
 inline constexpr std::string_view ShippedMonoFamily = "Liberation Mono";
 inline constexpr std::string_view ShippedSansFamily = "Liberation Sans";
 
+// The scaled window keeps every text at least this high and every control
+// that takes the focus at least this wide and high (WCAG 2.2's target size),
+// down to the width where its smallest text and control would fall below
+// them; narrower screens get the touch layout, which stacks the controls.
+// With the window's 16-px fonts and 26-px fields that is below 801 px:
+//   TouchLayoutQuery() -> "(max-width: 800.98px)"
+inline constexpr int LeastTextPixels = 12;
+inline constexpr int LeastControlPixels = 24;
+std::string TouchLayoutQuery();
+
+// The name of the row of keys that types what a phone's number keypad lacks.
+inline constexpr std::u16string_view KeysName = u"Zeichen, die das Ziffernfeld nicht hat";
+
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 //   u"Länge:" -> "L\xC3\xA4nge:"
 std::string Utf8(std::u16string_view text);

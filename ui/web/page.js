@@ -277,7 +277,7 @@
   // Tab goes round the window, from the last control to the first and back,
   // selecting a field's whole text as it arrives.
   const focusable = Array.from(form.querySelectorAll('input, button'))
-    .filter((element) => !element.closest('.selector-list'));
+    .filter((element) => !element.closest('.selector-list, .keys'));
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
     const first = focusable[0];
@@ -290,14 +290,80 @@
     if (target.tagName === 'INPUT') target.select();
   });
 
-  // On a narrow screen the whole window is scaled down as one piece.
+  // ---- Narrow screens. Down to the touch layout's width the whole window
+  // is scaled as one piece; below it the style sheet stacks the controls.
+
+  const touchLayout = window.matchMedia(form.dataset.touchLayout);
+
   function fitWidth() {
+    if (touchLayout.matches) {
+      form.style.transform = viewport.style.width = viewport.style.height = '';
+      return;
+    }
     const width = form.offsetWidth;
     const scale = Math.min(1, document.documentElement.clientWidth / width);
     form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
     viewport.style.width = width * scale + 'px';
     viewport.style.height = form.offsetHeight * scale + 'px';
   }
+
+  // A phone's number keypad has no letters: in the touch layout a row of
+  // keys under the last input field that had the focus types them, and
+  // every other character the fields take, without taking the focus. The
+  // row moves only to a field that takes the focus, and goes only when the
+  // focus leaves the window: what lies under a finger never moves away
+  // before the finger lifts.
+  const keys = document.getElementById('Keys');
+
+  function placeKeys(field) {
+    if (!touchLayout.matches || !field.classList.contains('input')) return;
+    keys.style.order = String(Number(getComputedStyle(field).order) + 2);
+    keys.hidden = false;
+  }
+
+  keys.addEventListener('pointerdown', (event) => event.preventDefault());
+  keys.addEventListener('mousedown', (event) => event.preventDefault());
+  keys.addEventListener('click', (event) => {
+    const key = event.target.closest('[data-key]');
+    const field = document.activeElement;
+    if (!key || !field || !field.classList.contains('input')) return;
+    field.setRangeText(key.dataset.key, field.selectionStart, field.selectionEnd, 'end');
+    field.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  form.addEventListener('focusin', (event) => placeKeys(event.target));
+  form.addEventListener('focusout', (event) => {
+    if (!form.contains(event.relatedTarget)) keys.hidden = true;
+  });
+
+  // Enter on a phone's keyboard moves to the section's next input field and,
+  // in its last one, presses the section's CALC, as the key says
+  // (enterkeyhint). A phone's keyboard types where a touch put the focus;
+  // Enter typed on a real keyboard computes nothing, as on the desktop.
+  let typingByTouch = false;
+  form.addEventListener('pointerdown', (event) => {
+    if (event.target.classList.contains('input')) typingByTouch = event.pointerType === 'touch';
+  });
+  form.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') typingByTouch = false;
+    if (event.key !== 'Enter' || !typingByTouch || !touchLayout.matches) return;
+    const target = event.target.dataset.enter && document.getElementById(event.target.dataset.enter);
+    if (!target) return;
+    event.preventDefault();
+    if (target.classList.contains('button')) {
+      target.click();
+    } else {
+      target.focus();
+      target.select();
+    }
+  });
+
+  // Turning the phone changes the layout; every text, selection and the
+  // focus stay where they are.
+  touchLayout.addEventListener('change', () => {
+    fitWidth();
+    if (touchLayout.matches) placeKeys(document.activeElement);
+    else keys.hidden = true;
+  });
   window.addEventListener('resize', fitWidth);
   fitWidth();
 
