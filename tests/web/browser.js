@@ -30,8 +30,10 @@ const launchOptions = {
          '--disable-component-update', '--disable-sync'],
 };
 
-function launchBrowser() {
-  return chromium.launch(launchOptions);
+// `args`: further switches, such as --disable-partial-raster, with which a
+// repaint of part of the page shades it exactly as a whole paint does.
+function launchBrowser(args = []) {
+  return chromium.launch({...launchOptions, args: [...launchOptions.args, ...args]});
 }
 
 // A browser with a profile of its own in `folder`, as a user's is (an

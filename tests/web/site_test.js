@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The site as a whole in Debian's Chromium: what axe-core finds, the
-// security policy and where requests go, installability, offline use and
-// the replacement of a cached version, a phone's width, and the contrast of
-// every text, read from the pixels, in a dark scheme and in forced colours.
+// The site as a whole in Debian's Chromium: what axe-core finds on phones,
+// a tablet and a desktop, the security policy and where requests go,
+// installability, offline use and the replacement of a cached version, and
+// the contrast of every text, read from the pixels, in a dark scheme and in
+// forced colours, on a desktop and on a phone.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -45,25 +46,44 @@ async function waitForServiceWorker(page) {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
+// Phones upright and on their side, a tablet, a desktop.
+const auditSizes = [
+  ['a phone, 360 × 640', {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true}],
+  ['a phone, 390 × 844', {viewport: {width: 390, height: 844}, isMobile: true, hasTouch: true}],
+  ['a phone, 414 × 896', {viewport: {width: 414, height: 896}, isMobile: true, hasTouch: true}],
+  ['a phone on its side, 844 × 390',
+   {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true}],
+  ['a tablet, 768 × 1024', {viewport: {width: 768, height: 1024}, isMobile: true, hasTouch: true}],
+  ['a desktop, 1280 × 800', {viewport: {width: 1280, height: 800}}],
+];
+
 describe('accessibility', () => {
-  test('axe-core finds no WCAG 2.1 A or AA violation, with and without a box', async () => {
-    const {context, page} = await freshWindow();
-    // Evaluated through the DevTools protocol, which the page's policy lets pass.
-    await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
-    const audit = () => page.evaluate(async () => {
-      const result = await window.axe.run(document, {
-        runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']},
-      });
-      return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-    });
-    assert.deepEqual(await audit(), []);
-    await page.click('#ComboBox1 .selector-arrow');
-    assert.deepEqual(await audit(), []);
-    await typeInto(page, 'Edit1', '');
-    await page.click('#Button1');
-    assert.deepEqual(await audit(), []);
-    await context.close();
-  });
+  for (const [where, options] of auditSizes) {
+    test(`axe-core finds no WCAG 2.2 A or AA violation and no best-practice one on ${where}`,
+         async () => {
+           const {context, page} = await freshWindow(options);
+           // Evaluated through the DevTools protocol, which the page's policy lets pass.
+           await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+           const audit = () => page.evaluate(async () => {
+             const result = await window.axe.run(document, {
+               runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa',
+                                               'best-practice']},
+             });
+             return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+           });
+           assert.deepEqual(await audit(), []);
+           await page.click('#ComboBox1 .selector-arrow');
+           assert.deepEqual(await audit(), []);
+           await page.click('#Edit2');  // on a phone the keys show under it
+           assert.deepEqual(await audit(), []);
+           await typeInto(page, 'Edit1', '');
+           await page.click('#Button1');
+           assert.deepEqual(await audit(), []);
+           assert.equal(await page.evaluate(() => document.documentElement.scrollWidth -
+                                                  document.documentElement.clientWidth), 0);
+           await context.close();
+         });
+  }
 });
 
 describe('safety', () => {
@@ -207,26 +227,6 @@ describe('installable and offline', () => {
   });
 });
 
-describe('phone', () => {
-  test('the whole window fits a 390-pixel-wide screen and a tap calculates', async () => {
-    const context = await browser.newContext(
-        {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
-         hasTouch: true});
-    const page = await openWindow(context, server.url);
-    const fit = await page.evaluate(() => ({
-      scrollWidth: document.documentElement.scrollWidth,
-      windowWidth: document.getElementById('Form1').getBoundingClientRect().width,
-    }));
-    assert.ok(fit.scrollWidth <= 390, JSON.stringify(fit));
-    assert.ok(Math.abs(fit.windowWidth - 390) <= 1, JSON.stringify(fit));
-    await typeInto(page, 'Edit1', '4,7u');
-    await typeInto(page, 'Edit2', '2,2n');
-    await page.tap('#Button1');
-    assert.equal(await value(page, 'Edit3'), '1.565 MHz');
-    await context.close();
-  });
-});
-
 // ---- Contrast from pixels.
 
 // WCAG 2's contrast ratio of two sRGB colours.
@@ -269,11 +269,16 @@ async function measure(decoder, png) {
 }
 
 describe('contrast', () => {
-  const texts = description.controls.filter((c) => c.kind !== 'Picture').map((c) => c.name);
+  const controls = description.controls.filter((c) => c.kind !== 'Picture').map((c) => c.name);
+  const phone = {viewport: {width: 390, height: 844}, isMobile: true, hasTouch: true};
   for (const [scheme, options] of [['a dark scheme', {colorScheme: 'dark'}],
-                                   ['forced colours', {forcedColors: 'active'}]]) {
-    test(`every text reaches 4.5 : 1 in ${scheme}`, async () => {
-      const {context, page} = await freshWindow(options);
+                                   ['forced colours', {forcedColors: 'active'}]])
+  for (const [where, size, headings] of [['', {}, []],
+                                         [' on a phone', phone,
+                                          ['PageTitle', 'CoilHeading', 'TankHeading']]]) {
+    const texts = [...controls, ...headings];
+    test(`every text reaches 4.5 : 1 in ${scheme}${where}`, async () => {
+      const {context, page} = await freshWindow({...options, ...size});
       const decoder = await context.newPage();
       await page.evaluate(() => document.activeElement.blur());
       const low = [];
