@@ -4,7 +4,8 @@
 // - the weight of a first visit at 1x, each file as gzip -9 would serve it;
 // - the time from navigation until CALC works, against a bare page with the
 //   same markup, style sheet, artwork and fonts and no WebAssembly, in
-//   alternating runs of fresh browser contexts (medians and their ratio);
+//   alternating runs of fresh browser contexts (medians and their ratio),
+//   on a desktop and on a phone, where both pages get the touch layout;
 // - one CALC in the page (median of many).
 // It uses the browser tests' server and browser, and their npm packages,
 // which `ctest --preset web` installs into the path above.
@@ -45,8 +46,8 @@ Promise.all([document.fonts.ready, document.getElementById('Image2').decode()])
 
 // Milliseconds from navigation until the page marks itself ready and its
 // fonts and artwork are there.
-async function timeToReady(browser, url) {
-  const context = await browser.newContext({viewport: {width: 1000, height: 700}});
+async function timeToReady(browser, url, options) {
+  const context = await browser.newContext(options);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('tavelin-ready').length > 0);
@@ -76,15 +77,22 @@ async function main() {
   makeBarePage(copy);
   const server = await serveSite(copy);
   const browser = await launchBrowser();
-  const tavelin = [], bare = [];
-  for (let i = 0; i < runs; ++i) {
-    tavelin.push(await timeToReady(browser, server.url));
-    bare.push(await timeToReady(browser, server.url + 'bare.html'));
+  const places = [
+    ['desktop', {viewport: {width: 1000, height: 700}}],
+    ['phone', {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
+               hasTouch: true}],
+  ];
+  for (const [where, options] of places) {
+    const tavelin = [], bare = [];
+    for (let i = 0; i < runs; ++i) {
+      tavelin.push(await timeToReady(browser, server.url, options));
+      bare.push(await timeToReady(browser, server.url + 'bare.html', options));
+    }
+    const ratio = median(tavelin) / median(bare);
+    console.log(`Navigation until CALC works on a ${where}, median of ${runs}: Tavelin ${
+        median(tavelin).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ratio ${
+        ratio.toFixed(2)} (goal at most 1.2)`);
   }
-  const ratio = median(tavelin) / median(bare);
-  console.log(`Navigation until CALC works, median of ${runs}: Tavelin ${
-      median(tavelin).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ratio ${
-      ratio.toFixed(2)} (goal at most 1.2)`);
 
   const context = await browser.newContext();
   const page = await context.newPage();
