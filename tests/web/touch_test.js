@@ -121,6 +121,10 @@ describe('touch layout', () => {
     assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2'),
                       await value(page, 'Edit3')], ['4,7u', '2,2n', '1.565 MHz']);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit2');
+    await page.tap('#ComboBox1 .selector-arrow');
+    await page.tap('#ComboBox1-3');  // KHz
+    await page.tap('#Button1');
+    assert.equal(await value(page, 'Edit3'), '1565.164 KHz');
 
     await tapAndClear(page, 'Edit1');
     await page.tap('#Button1');

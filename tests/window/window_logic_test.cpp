@@ -84,7 +84,9 @@ TEST(WindowDescription, SectionsHoldEveryFocusableControlOnce) {
       const SectionRow& row = section.rows[i];
       stacked.push_back(row.control);
       EXPECT_GE(ControlNamed(row.control).tabPosition, 0) << row.control;
-      if (!row.unitLabel.empty()) EXPECT_EQ(ControlNamed(row.unitLabel).kind, Kind::UnitLabel);
+      if (!row.unitLabel.empty()) {
+        EXPECT_EQ(ControlNamed(row.unitLabel).kind, Kind::UnitLabel);
+      }
     }
   }
   EXPECT_EQ(stacked, (std::vector<std::string_view>{"Edit4", "Edit5", "Edit6", "Edit7", "ComboBox2",
