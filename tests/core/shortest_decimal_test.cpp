@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -77,6 +78,11 @@ TEST(ShortestDecimal, IsTheShortestThatTheCLibraryReadsBack) {
     }
     ~DefaultEnvironment() { std::fesetenv(&callers); }
   } environment;
+  // Where long double is not computed in full (valgrind emulates it in 64
+  // bits), the C library cannot serve as the yardstick.
+  volatile long double one = 1;
+  if (one + std::numeric_limits<long double>::epsilon() == one)
+    GTEST_SKIP() << "long double is computed in less than 64 bits here";
   std::mt19937_64 random(20261216);
   for (int i = 0; i < 3000; ++i) {
     const auto exponent = static_cast<std::uint16_t>(i % 10 == 0 ? 0 : random() % 0x7FFF);
