@@ -30,21 +30,6 @@ Extended ReciprocalOfResonance(Extended frequency, Extended other) {
   return Checked(1 / product);
 }
 
-// Z0 and X, where they are numbers: an infinite L gives f = 0, as in the
-// window, and then X = 0 · ∞ has no value; such a one is left out.
-void AddImpedanceAndReactance(Answer& answer) {
-  const Extended inductance = answer[Q::Inductance];
-  try {
-    answer.Set(Q::Impedance, Checked(Sqrt(Checked(inductance / answer[Q::Capacitance]))));
-  } catch (const FloatingPointFailure&) {
-  }
-  try {
-    const Extended omega = Checked(answer[Q::Frequency] * TwoPi);
-    answer.Set(Q::Reactance, Checked(omega * inductance));
-  } catch (const FloatingPointFailure&) {
-  }
-}
-
 // A coil with D' = D / 1000 and l' = l / 1000, as the window divides them.
 struct Coil {
   Extended diameter;  // D'
@@ -231,8 +216,21 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
       break;
     }
   }
-  if (form.resonance) AddImpedanceAndReactance(answer);
   return answer;
+}
+
+void AddImpedanceAndReactance(Answer& answer) {
+  fpu::Scope scope;
+  const Extended inductance = answer[Q::Inductance];
+  try {
+    answer.Set(Q::Impedance, Checked(Sqrt(Checked(inductance / answer[Q::Capacitance]))));
+  } catch (const FloatingPointFailure&) {
+  }
+  try {
+    const Extended omega = Checked(answer[Q::Frequency] * TwoPi);
+    answer.Set(Q::Reactance, Checked(omega * inductance));
+  } catch (const FloatingPointFailure&) {
+  }
 }
 
 StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,

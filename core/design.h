@@ -119,9 +119,8 @@ struct Answer {
 std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
                                  const MessageFunction& showMessage);
 
-// Computes the unknown from the knowns, and for resonance Z0 = √(L / C) and
-// X = ω·L with ω = f·2π (each left out where it fails: X of an infinite L,
-// whose f is 0). Throws FloatingPointFailure at the failing step.
+// Computes the unknown from the knowns. Throws FloatingPointFailure at the
+// failing step.
 //   f from L, C:  1 / (√(L·C) · 2π), the window's steps
 //   C from f, L:  ω = f·2π; ω² = ω·ω; 1 / (L·ω²)      (L from f, C alike)
 //   coil L:       ((D'·D')·(N·N)) / l' / 1000, the window's steps, then for
@@ -131,6 +130,10 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
 //                 length whose coil L comes nearest L, by bisection
 //   f L=4,7u C=2,2n -> f = 1565474.6...;  coil D=10m l=12m N=5 -> L = 208.333e-9
 Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns);
+
+// What a resonance row reports besides: Z0 = √(L / C) and X = ω·L with
+// ω = f·2π, each left out where it fails (X of an infinite L, whose f is 0).
+void AddImpedanceAndReactance(Answer& answer);
 
 // μ0·(π/4)·1e6 with μ0 = 1.25663706127e-6 H/m (CODATA 2022): Nagaoka's
 // current sheet is the simple coil times this and K(D/l).

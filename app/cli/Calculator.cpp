@@ -53,6 +53,9 @@ class RowRunner {
                      [this](const std::string& message) { messages_.push_back(message); });
       if (knowns) {
         row.answer = Solve(*invocation_.form, invocation_.model, *knowns);
+        // Text rows show the result alone.
+        if (invocation_.form->resonance && invocation_.format != Format::Text)
+          AddImpedanceAndReactance(*row.answer);
         if (invocation_.series)
           row.standard = NearestStandardValues(*invocation_.form, invocation_.model,
                                                *invocation_.series, *row.answer);

@@ -53,11 +53,19 @@ TEST(Design, GivesTheWindowsResultsBitForBit) {
 }
 
 TEST(Design, ResonanceReportsImpedanceAndReactance) {
-  const Answer answer = *Ask("C", {"7,1M", "10u"});
+  Answer answer = *Ask("C", {"7,1M", "10u"});
   EXPECT_EQ(Rescaled(Q::Capacitance, answer[Q::Capacitance]), "50.249 pF");
+  AddImpedanceAndReactance(answer);
   EXPECT_EQ(Rescaled(Q::Impedance, answer[Q::Impedance]), "446.106 Ohm");
   EXPECT_EQ(Rescaled(Q::Reactance, answer[Q::Reactance]), "446.106 Ohm");
   EXPECT_EQ(Rescaled(Q::Inductance, Ask("L", {"1M", "100p"}, Q::Inductance)), "253.303 uH");
+
+  // An infinite L gives f = 0, as in the window; X = 0 · ∞ is then left out.
+  answer = *Ask("f", {"1e6000", "16p"});
+  AddImpedanceAndReactance(answer);
+  EXPECT_TRUE(answer.Has(Q::Impedance));
+  EXPECT_FALSE(answer.Has(Q::Reactance));
+  EXPECT_FALSE(fpu::FailureFlagsSet());
 }
 
 TEST(Design, InversesReturnToWhereTheyStarted) {

@@ -142,7 +142,8 @@ Outcome SolveProbe(std::string_view command, bool nagaoka, const std::vector<std
     const std::optional<Answer> read = ReadKnowns(form, texts, Recorder{outcome}.Messages());
     if (!read) return;
     const CoilModel model = nagaoka ? CoilModel::Nagaoka : CoilModel::Simple;
-    const Answer answer = Solve(form, model, *read);
+    Answer answer = Solve(form, model, *read);
+    if (form.resonance) AddImpedanceAndReactance(answer);
     for (int i = 0; i < QuantityCount; ++i) {
       if (answer.present[i])
         outcome.texts.push_back(std::string(SymbolOf(static_cast<Quantity>(i))) + "=" +
