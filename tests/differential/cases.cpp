@@ -41,8 +41,7 @@ std::string RunDesignCase(const ChoiceSource& choose) {
 }
 
 std::string RunOneCase(const ChoiceSource& choose) {
-  switch (choose(10)) {
-    case 9: return RunDesignCase(choose);
+  switch (choose(9)) {
     case 0:
     case 1:
     case 2: {

@@ -88,15 +88,21 @@ TEST(Differential, EdgeEncodingsThroughTheCore) {
 }
 
 // TAVELIN_DIFFERENTIAL_SEED and TAVELIN_DIFFERENTIAL_CASES replay or lengthen a run.
-TEST(Differential, SeededRandomWork) {
+void RunSeeded(std::string (*runOneCase)(const ChoiceSource&), long defaultCases) {
   SeededChoices choices("TAVELIN_DIFFERENTIAL_SEED", 20261215);
   const char* casesText = std::getenv("TAVELIN_DIFFERENTIAL_CASES");
-  const long cases = casesText ? std::stol(casesText) : 100000;
+  const long cases = casesText ? std::stol(casesText) : defaultCases;
   for (long i = 0; i < cases; ++i) {
-    const std::string difference = RunOneCase(choices.choose);
+    const std::string difference = runOneCase(choices.choose);
     ASSERT_EQ(difference, "") << "case " << i << " of seed " << choices.seed;
   }
 }
+
+TEST(Differential, SeededRandomWork) { RunSeeded(RunOneCase, 100000); }
+
+// tavelin-calc's questions, Nagaoka's coefficient and the shortest texts,
+// whose cases cost more.
+TEST(Differential, SeededDesignWork) { RunSeeded(RunDesignCase, 10000); }
 
 }  // namespace
 }  // namespace tavelin::probe
