@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -53,6 +54,9 @@ class Natural {
 
   void ShiftLeft(int bits) {
     if (size_ == 0) return;
+    // Never beyond the capacity, which the callers' scales keep to; saying
+    // so lets the compiler see that the shift stays inside the limbs.
+    if (bits < 0 || bits >= 32 * (Capacity - size_)) std::abort();
     const int words = bits / 32, shift = bits % 32;
     if (shift != 0) {
       std::uint32_t carry = 0;
@@ -64,8 +68,8 @@ class Natural {
       if (carry != 0) limbs_[size_++] = carry;
     }
     if (words != 0) {
-      std::copy_backward(limbs_, limbs_ + size_, limbs_ + size_ + words);
-      std::fill(limbs_, limbs_ + words, 0u);
+      for (int i = size_ - 1; i >= 0; --i) limbs_[i + words] = limbs_[i];
+      for (int i = 0; i < words; ++i) limbs_[i] = 0;
       size_ += words;
     }
   }
@@ -146,7 +150,8 @@ class Natural {
   }
 
  private:
-  std::uint32_t limbs_[528];
+  static constexpr int Capacity = 528;
+  std::uint32_t limbs_[Capacity];
   int size_;
 };
 
