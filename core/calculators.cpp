@@ -21,6 +21,25 @@ void ShowRescaled(Extended value, const Unit& unit, const TextFunction& setResul
 
 }  // namespace
 
+Extended ResonanceFrequency(Extended inductance, Extended capacitance) {
+  fpu::Scope scope;
+  fpu::Begin(inductance, capacitance);
+  const Extended product = Checked(inductance * capacitance);
+  const Extended root = Checked(Sqrt(product));
+  const Extended period = Checked(root * TwoPi);
+  return Checked(1 / period);
+}
+
+Extended CoilInductance(Extended diameter, Extended length, Extended turns) {
+  fpu::Scope scope;
+  fpu::Begin(diameter, length, turns);
+  const Extended diameterSquared = Checked(diameter * diameter);
+  const Extended turnsSquared = Checked(turns * turns);
+  const Extended product = Checked(diameterSquared * turnsSquared);
+  const Extended perLength = Checked(product / length);
+  return Checked(perLength / 1000);
+}
+
 void ShowFrequency(Extended lastFrequency, int unitIndex, const TextFunction& setResult) {
   if (const Unit* unit = FindUnit(FrequencyUnits, unitIndex)) {
     fpu::Scope scope;
@@ -47,12 +66,7 @@ void CalculateFrequency(std::string_view inductanceText, std::string_view capaci
     setResult("Error");
     return;
   }
-  fpu::Begin(inductance, capacitance);
-  const Extended product = Checked(inductance * capacitance);
-  const Extended root = Checked(Sqrt(product));
-  const Extended period = Checked(root * TwoPi);
-  const Extended frequency = Checked(1 / period);
-
+  const Extended frequency = ResonanceFrequency(inductance, capacitance);
   lastFrequency = frequency;
   setResult(FormatFixed(frequency, 12));
   ShowFrequency(lastFrequency, unitIndex, setResult);
@@ -69,13 +83,7 @@ void CalculateInductance(std::string_view turnsText, std::string_view diameterTe
     setResult("Error");
     return;
   }
-  fpu::Begin(turns, diameter, length);
-  const Extended diameterSquared = Checked(diameter * diameter);
-  const Extended turnsSquared = Checked(turns * turns);
-  const Extended product = Checked(diameterSquared * turnsSquared);
-  const Extended perLength = Checked(product / length);
-  const Extended inductance = Checked(perLength / 1000);
-
+  const Extended inductance = CoilInductance(diameter, length, turns);
   lastInductance = inductance;
   setResult(FormatFixed(inductance, 12));
   ShowInductance(lastInductance, unitIndex, setResult);

@@ -51,7 +51,17 @@ inline constexpr Extended StartInductance =
     FromEncoding({0x3FE8, 0xDFB22394AD0872F7});  // 208.333e-9, shown as "0.208 uH"
 inline constexpr Extended TwoPi = FromEncoding({0x4001, 0xC90FDAA22168C235});
 
-// f = 1 / (√(L·C) · 2π) from the inductance and capacitance texts, read in
+// f = 1 / (√(L·C) · 2π): product, root, times 2π, reciprocal, each step
+// rounded. Throws FloatingPointFailure at the failing step.
+//   208 × 1e-9, 16 × 1e-12 (as read) -> 87242574.469437922089...
+Extended ResonanceFrequency(Extended inductance, Extended capacitance);
+
+// L = ((D'·D')·(N·N)) / l' / 1000 in henry from D' and l', the diameter and
+// length in metres divided by 1000, each step rounded. Throws
+// FloatingPointFailure at the failing step.
+Extended CoilInductance(Extended diameter, Extended length, Extended turns);
+
+// The same f from the inductance and capacitance texts, read in
 // that order. Writes "Error" when either is rejected; otherwise stores f in
 // `lastFrequency`, writes it with 12 decimals, then rescales it.
 //   "208n", "16p", unit "Mhz" -> "87242574.469437922100", then "87.243 MHz"
@@ -64,8 +74,8 @@ void CalculateFrequency(std::string_view inductanceText, std::string_view capaci
 //   87.243e6, unit "GHz" -> "0.087 GHz"
 void ShowFrequency(Extended lastFrequency, int unitIndex, const TextFunction& setResult);
 
-// L = ((D'·D')·(N·N)) / l' / 1000 with D' = D / 1000 and l' = l / 1000, from
-// the turns, diameter and length texts, read in that order. Writes "Error"
+// The same L with D' = D / 1000 and l' = l / 1000, from the turns,
+// diameter and length texts, read in that order. Writes "Error"
 // when any is rejected; otherwise stores L in `lastInductance`, writes it with
 // 12 decimals, then rescales it.
 //   "5", "10m", "12m", unit "uH" -> "0.000000208333", then "0.208 uH"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "core/ascii.h"
 #include "core/calculators.h"
 #include "core/decimal.h"
 #include "core/nagaoka.h"
@@ -13,14 +14,6 @@ namespace {
 
 using fpu::Checked;
 using Q = Quantity;
-
-// The window's resonance steps: product, root, times 2π, reciprocal.
-Extended FrequencyOf(Extended inductance, Extended capacitance) {
-  const Extended product = Checked(inductance * capacitance);
-  const Extended root = Checked(Sqrt(product));
-  const Extended period = Checked(root * TwoPi);
-  return Checked(1 / period);
-}
 
 // C from f and L, or L from f and C: 1 / (other · (f·2π)²).
 Extended ReciprocalOfResonance(Extended frequency, Extended other) {
@@ -43,13 +36,9 @@ Extended NagaokaFactor(Extended diameter, Extended length) {
   return Checked(NagaokaScale * NagaokaCoefficient(ratio));
 }
 
-// The window's coil steps, then Nagaoka's factor.
+// The window's coil, then Nagaoka's factor.
 Extended CoilInductanceOf(const Coil& coil, CoilModel model) {
-  const Extended diameterSquared = Checked(coil.diameter * coil.diameter);
-  const Extended turnsSquared = Checked(coil.turns * coil.turns);
-  const Extended product = Checked(diameterSquared * turnsSquared);
-  const Extended perLength = Checked(product / coil.length);
-  const Extended simple = Checked(perLength / 1000);
+  const Extended simple = CoilInductance(coil.diameter, coil.length, coil.turns);
   if (model == CoilModel::Simple) return simple;
   return Checked(simple * NagaokaFactor(coil.diameter, coil.length));
 }
@@ -100,10 +89,7 @@ Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
   }
   const Extended above = Checked(inductanceAt(shorter) - target);
   const Extended below = Checked(target - inductanceAt(longer));
-  // Picked by index: GCC 12 turns a branch on an x87 comparison into an
-  // fcmov with a condition the instruction does not have.
-  const Extended nearer[] = {longer, shorter};
-  return nearer[above <= below];
+  return above <= below ? shorter : longer;
 }
 
 Extended LengthFor(Extended diameter, Extended turns, Extended inductance, CoilModel model) {
@@ -152,15 +138,6 @@ constexpr DisplayUnit OhmDisplay[] = {
     {"MOhm", 1'000'000, true}, {"kOhm", 1'000, true}, {"Ohm", 1, true}, {"mOhm", 1'000, false}};
 // clang-format on
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
@@ -191,7 +168,7 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
   std::apply([](auto&... values) { fpu::Begin(values...); }, answer.values);
   switch (form.question) {
     case Question::Frequency:
-      answer.Set(Q::Frequency, FrequencyOf(answer[Q::Inductance], answer[Q::Capacitance]));
+      answer.Set(Q::Frequency, ResonanceFrequency(answer[Q::Inductance], answer[Q::Capacitance]));
       break;
     case Question::Capacitance:
       answer.Set(Q::Capacitance,
@@ -250,10 +227,10 @@ StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
     if (!value) return;
     switch (form.question) {
       case Question::Capacitance:
-        value->gives = FrequencyOf(answer[Q::Inductance], value->value);
+        value->gives = ResonanceFrequency(answer[Q::Inductance], value->value);
         break;
       case Question::Inductance:
-        value->gives = FrequencyOf(value->value, answer[Q::Capacitance]);
+        value->gives = ResonanceFrequency(value->value, answer[Q::Capacitance]);
         break;
       case Question::Turns: {
         Coil coil = CoilOf(answer);
@@ -300,7 +277,7 @@ const DisplayUnit* FindDisplayUnit(Quantity quantity, std::string_view name) {
   }
   const DisplayUnit* found = nullptr;
   for (const DisplayUnit& unit : units) {
-    if (!SameIgnoringCase(unit.text, name)) continue;
+    if (!EqualIgnoringAsciiCase(unit.text, name)) continue;
     if (found) return nullptr;
     found = &unit;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ascii.h"
 #include "core/quantity.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
@@ -53,11 +54,9 @@ const std::array<Series, 7> Table = {{
     {"E192", 3, E192},
 }};
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The prefix letters by thousands, from 10^-12 to 10^12.
 constexpr std::string_view Letters = "pnum kMGT";
-constexpr int SmallestLetterDecade = -12;
+constexpr int FirstLetterThousands = -4;  // p: 10^(3 · -4)
 
 // The reader's values beyond these decades are zero, infinite or fail.
 constexpr int DecadeLimit = 4900;
@@ -69,13 +68,8 @@ int FloorDivide(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)
 std::span<const Series> AllSeries() { return Table; }
 
 const Series* FindSeries(std::string_view name) {
-  for (const Series& series : Table) {
-    if (series.name.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < name.size(); ++i)
-      same = same && Lower(series.name[i]) == Lower(name[i]);
-    if (same) return &series;
-  }
+  for (const Series& series : Table)
+    if (EqualIgnoringAsciiCase(series.name, name)) return &series;
   return nullptr;
 }
 
@@ -88,9 +82,8 @@ SeriesPosition Next(const Series& series, SeriesPosition position) {
 std::string SeriesText(const Series& series, SeriesPosition position) {
   std::string digits = std::to_string(series.mantissas[position.index]);
   const int thousands = FloorDivide(position.decade, 3);
-  const bool lettered =
-      thousands >= SmallestLetterDecade / 3 &&
-      thousands <= (SmallestLetterDecade / 3) + static_cast<int>(Letters.size()) - 1;
+  const int letter = thousands - FirstLetterThousands;
+  const bool lettered = letter >= 0 && letter < static_cast<int>(Letters.size());
   // Digits before the point: 1 to 3 with a letter, 1 with an exponent.
   const int whole = lettered ? position.decade - 3 * thousands + 1 : 1;
   while (static_cast<int>(digits.size()) < whole) digits += '0';
@@ -99,8 +92,7 @@ std::string SeriesText(const Series& series, SeriesPosition position) {
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   if (!fraction.empty()) text += "," + fraction;
   if (!lettered) return text + "e" + std::to_string(position.decade);
-  const char letter = Letters[thousands - SmallestLetterDecade / 3];
-  return letter == ' ' ? text : text + letter;
+  return Letters[letter] == ' ' ? text : text + Letters[letter];
 }
 
 std::optional<SeriesValue> SeriesValueAt(const Series& series, SeriesPosition position) {

@@ -70,10 +70,14 @@ class Extended {
     result.value_ = value;
     return result;
   }
-  // Unordered operands set the carry flag: neither above nor equal.
+  // Unordered operands set the carry flag: neither above nor equal. The
+  // answer is taken out of the flags into a register: GCC 12 would
+  // otherwise turn a choice between two values on it into an fcmov with a
+  // condition that instruction does not have.
   static bool Above(Extended a, Extended b) {
     bool above;
     __asm__ __volatile__("fcomi %%st(1), %%st" : "=@cca"(above) : "t"(a.value_), "u"(b.value_));
+    __asm__("" : "+r"(above));
     return above;
   }
   static bool AboveOrEqual(Extended a, Extended b) {
@@ -81,6 +85,7 @@ class Extended {
     __asm__ __volatile__("fcomi %%st(1), %%st"
                          : "=@ccae"(aboveOrEqual)
                          : "t"(a.value_), "u"(b.value_));
+    __asm__("" : "+r"(aboveOrEqual));
     return aboveOrEqual;
   }
 
