@@ -6,26 +6,18 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {after, before, beforeEach, describe, test} = require('node:test');
+const {beforeEach, describe, test} = require('node:test');
 const {
-  description, controlNamed, serveSite, launchBrowser, openWindow, fieldSelector, typeInto,
+  description, controlNamed, shareSiteAndBrowser, openWindow, fieldSelector, typeInto,
   closeBoxes, value,
 } = require('./support');
 
-let server, browser, context, page;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const shared = shareSiteAndBrowser();
+let context, page;
 beforeEach(async () => {
   if (context) await context.close();
-  context = await browser.newContext({viewport: {width: 1000, height: 700}});
-  page = await openWindow(context, server.url);
+  context = await shared.browser.newContext({viewport: {width: 1000, height: 700}});
+  page = await openWindow(context, shared.server.url);
 });
 
 describe('the window', () => {

@@ -11,26 +11,17 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {after, before, describe, test} = require('node:test');
+const {describe, test} = require('node:test');
 const {
-  root, site, description, serveSite, launchBrowser, launchProfile, openWindow, typeInto,
+  root, site, description, serveSite, shareSiteAndBrowser, launchProfile, openWindow, typeInto,
   closeBoxes, value,
 } = require('./support');
 
-let server, browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const shared = shareSiteAndBrowser();
 
 // A page in a fresh context of its own; closed with its context.
-async function freshWindow(options = {}, url = server.url) {
-  const context = await browser.newContext({viewport: {width: 1000, height: 700}, ...options});
+async function freshWindow(options = {}, url = shared.server.url) {
+  const context = await shared.browser.newContext({viewport: {width: 1000, height: 700}, ...options});
   return {context, page: await openWindow(context, url)};
 }
 
@@ -88,16 +79,16 @@ describe('accessibility', () => {
 
 describe('safety', () => {
   test('every request stays on the site; nothing is stored but the worker\'s cache', async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     const requests = [];
     context.on('request', (request) => requests.push(request.url()));
-    const page = await openWindow(context, server.url);
+    const page = await openWindow(context, shared.server.url);
     await waitForServiceWorker(page);
     assert.equal(await calculateResonance(page), '1.565 MHz');
     await page.reload();
     await page.waitForSelector('#Form1:not([aria-busy])', {state: 'attached'});
     assert.ok(requests.length > 0);
-    for (const url of requests) assert.ok(url.startsWith(server.url), url);
+    for (const url of requests) assert.ok(url.startsWith(shared.server.url), url);
     const stored = await page.evaluate(async () => ({
       cookies: document.cookie,
       local: localStorage.length,
@@ -137,7 +128,7 @@ describe('safety', () => {
     await context.close();
   });
   test('a trap in the module is shown, and the page calculates on', async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     // The first event traps, as a fault inside the module would.
     await context.addInitScript(() => {
       let create;
@@ -158,7 +149,7 @@ describe('safety', () => {
         },
       });
     });
-    const page = await openWindow(context, server.url);
+    const page = await openWindow(context, shared.server.url);
     await page.click('#Button1');
     assert.deepEqual((await closeBoxes(page)).map((box) => [box.text, box.error]),
                      [['unreachable', true]]);
@@ -171,7 +162,7 @@ describe('installable and offline', () => {
   test('Chromium reports no installability errors', async () => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tavelin-profile-'));
     const context = await launchProfile(profile);
-    const page = await openWindow(context, server.url);
+    const page = await openWindow(context, shared.server.url);
     const cdp = await context.newCDPSession(page);
     await waitForServiceWorker(page);
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');

@@ -5,6 +5,7 @@
 'use strict';
 
 const {execFileSync} = require('node:child_process');
+const {after, before} = require('node:test');
 const browser = require('./browser');
 
 const {root, launchBrowser, launchProfile} = browser;
@@ -22,6 +23,21 @@ const controlNamed = (name) => description.controls.find((c) => c.name === name)
 
 function serveSite(folder = site) {
   return browser.serveSite(folder);
+}
+
+// The site served and Chromium started before a test file's tests, both
+// ended after them: `shared.server` and `shared.browser`.
+function shareSiteAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser.close();
+    shared.server.stop();
+  });
+  return shared;
 }
 
 // A page on the site with the module loaded and the start focus set.
@@ -67,7 +83,8 @@ function value(page, name) {
 }
 
 module.exports = {
-  root, site, description, controlNamed, serveSite, launchBrowser, launchProfile, openWindow,
+  root, site, description, controlNamed, serveSite, launchBrowser, launchProfile,
+  shareSiteAndBrowser, openWindow,
   fieldSelector,
   typeInto, closeBoxes, value, runTool,
 };

@@ -10,27 +10,19 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
-const {serveSite, launchBrowser, openWindow, fieldSelector, value} = require('./support');
+const {shareSiteAndBrowser, launchBrowser, openWindow, fieldSelector, value} =
+    require('./support');
 
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
                hasTouch: true};
 // Narrower than this, the page stacks the controls (the breakpoint).
 const touchSizes = [[320, 568], [360, 640], [390, 844], [414, 896], [768, 1024]];
 
-let server, browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const shared = shareSiteAndBrowser();
 
 async function phoneWindow(options = phone) {
-  const context = await browser.newContext(options);
-  return {context, page: await openWindow(context, server.url)};
+  const context = await shared.browser.newContext(options);
+  return {context, page: await openWindow(context, shared.server.url)};
 }
 
 // Clears a field as a phone's keyboard does, with Backspace after a tap.
@@ -178,7 +170,7 @@ describe('wide window', () => {
   for (const [width, height] of [[1280, 800], [867, 700]]) {
     test(`at ${width} px it is pixel for pixel the window as it was`, async () => {
       const context = await wholePainting.newContext({viewport: {width, height}});
-      const page = await openWindow(context, server.url);
+      const page = await openWindow(context, shared.server.url);
       await page.evaluate(() => document.fonts.ready);
       const shots = {start: await windowShot(page)};
       await page.focus('#Edit1');

@@ -158,9 +158,10 @@ const Section* SectionStartingWith(const Control& control) {
   return nullptr;
 }
 
-// What the reader accepts beyond digits, as keys for a phone, whose number
-// keypad has none of the letters. They never take the focus from the field
-// they type into.
+// The row of keys for a phone, whose number keypad has none of the letters:
+// its name, and what the reader accepts beyond digits. The keys never take
+// the focus from the field they type into.
+constexpr std::u16string_view KeysName = u"Zeichen, die das Ziffernfeld nicht hat";
 constexpr std::string_view TypedKeys[] = {",", ".", "-", "e", "T", "G", "M",
                                           "k", "K", "m", "u", "n", "p"};
 

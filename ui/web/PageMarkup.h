@@ -25,9 +25,6 @@ inline constexpr int LeastTextPixels = 12;
 inline constexpr int LeastControlPixels = 24;
 std::string TouchLayoutQuery();
 
-// The name of the row of keys that types what a phone's number keypad lacks.
-inline constexpr std::u16string_view KeysName = u"Zeichen, die das Ziffernfeld nicht hat";
-
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 //   u"Länge:" -> "L\xC3\xA4nge:"
 std::string Utf8(std::u16string_view text);
