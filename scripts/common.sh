@@ -101,18 +101,20 @@ fetch_gmp_source() {
 }
 
 # apt-get source needs the archive's source index, which Debian's images
-# leave out: added where it is missing.
+# leave out: added where it is missing, from the machine's own Debian
+# entries (its mirror or proxy, its signing key), never from a guess.
 ensure_source_index() {
   apt-get source --print-uris -qq gmp >/dev/null 2>&1 && return 0
-  local codename
+  local codename entries kind=sources
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  as_root tee /etc/apt/sources.list.d/tavelin-sources.sources >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  if ! entries=$(scripts/apt_sources.sh deb-src /etc/apt "$codename"); then
+    echo "No Debian entry for $codename in /etc/apt/sources.list or /etc/apt/sources.list.d," >&2
+    echo "from which to take the source index that 'apt-get source gmp' needs. Add a" >&2
+    echo "deb-src entry for $codename's main component to the apt sources, then run again." >&2
+    return 1
+  fi
+  case "$entries" in deb-src*) kind=list ;; esac
+  printf '%s\n' "$entries" | as_root tee "/etc/apt/sources.list.d/tavelin-sources.$kind" >/dev/null
   as_root apt-get update -qq
 }
 
@@ -125,6 +127,37 @@ ensure_npm() {
 # Warnings fail the build in CI.
 werror_option() {
   if [ -n "${CI:-}" ]; then echo -DTAVELIN_WARNINGS_AS_ERRORS=ON; else echo -DTAVELIN_WARNINGS_AS_ERRORS=OFF; fi
+}
+
+# Fails when a process of the build tree is still running after the tests:
+# one whose program, arguments, working folder or root lies in build/ (the
+# Debian 13 root among them). Each is named and ended. Those that end by
+# themselves shortly (wineserver lingers 3 s after its last client) are
+# given 10 s first.
+check_nothing_left_running() {
+  local tree="$PWD/build" left second
+  for second in $(seq 10); do
+    left=$(processes_of_tree "$tree")
+    [ -z "$left" ] && return 0
+    sleep 1
+  done
+  echo "Still running from $tree after the tests:" >&2
+  echo "$left" >&2
+  echo "$left" | while read -r pid _; do as_root kill -KILL "$pid" 2>/dev/null || true; done
+  return 1
+}
+
+# "PID COMMAND LINE" of each process whose program, arguments, working folder
+# or root lies under the folder given; the shell asking is left out.
+processes_of_tree() {
+  local tree=$1 entry pid where args
+  for entry in /proc/[0-9]*; do
+    pid=${entry#/proc/}
+    [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+    where=$(readlink "$entry/exe" "$entry/cwd" "$entry/root" 2>/dev/null | tr '\n' ' ') || true
+    args=$({ tr '\0' ' ' <"$entry/cmdline"; } 2>/dev/null) || continue
+    case "$where $args" in *"$tree/"* | *"$tree "*) echo "$pid $args" ;; esac
+  done
 }
 
 # Undoes the mounts of run_in_debian13, the last first.
@@ -149,7 +182,15 @@ run_in_debian13() {
   done
   if [ ! -e "$root/.made" ]; then
     as_root rm -rf --one-file-system "$root"
-    as_root debootstrap --variant=minbase --include=ca-certificates,git,dbus trixie "$root"
+    # The machine's own Debian mirror, which also serves trixie.
+    local codename mirror
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    if ! mirror=$(scripts/apt_sources.sh mirror /etc/apt "$codename"); then
+      echo "No Debian entry for $codename in /etc/apt to take the mirror from." >&2
+      return 1
+    fi
+    as_root debootstrap --variant=minbase --include=ca-certificates,git,dbus trixie "$root" \
+      "$mirror"
     as_root touch "$root/.made"
   fi
   TAVELIN_ROOT_MOUNTS=()

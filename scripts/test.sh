@@ -20,6 +20,7 @@ case "${1:-}" in
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
   build_preset sanitize "$(werror_option)"
   ctest --preset sanitize
+  check_nothing_left_running
   exit 0
   ;;
 --cross)
@@ -37,6 +38,7 @@ case "${1:-}" in
   # The test preset keeps wine in build/windows/wine and makes no menu
   # entries on this machine's desktop from the installer test's shortcuts.
   ctest --preset windows
+  check_nothing_left_running
   exit 0
   ;;
 --web)
@@ -48,11 +50,13 @@ case "${1:-}" in
   build_preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" \
     "${TAVELIN_GMP_OPTIONS[@]}"
   ctest --preset web
+  check_nothing_left_running
   exit 0
   ;;
 --debian13)
   ensure_packages debootstrap git
   run_in_debian13 "${@:2}"
+  check_nothing_left_running
   exit 0
   ;;
 esac
@@ -87,3 +91,4 @@ memcheck build/mpfr/tests/ui/window_tests -silent
 TAVELIN_SESSION_STEPS=300 memcheck build/mpfr/tests/ui/session_tests -silent
 QT_SCALE_FACTOR=2 memcheck build/mpfr/tests/ui/scaled_window_tests -silent
 echo "valgrind memcheck: no errors in the MPFR tree"
+check_nothing_left_running

@@ -48,9 +48,10 @@ if(NOT (status EQUAL 0 AND output STREQUAL version))
   fail("Qt's options with --version")
 endif()
 
-# Any other start opens the window, which runs until it is stopped.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${EMULATOR} ${PROGRAM} -platform offscreen
-                        -style Fusion
+# Any other start opens the window, which runs until it is stopped. It is
+# started directly, with no launcher between: the timeout ends only the
+# process CMake started, and that must be the window itself.
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} -platform offscreen -style Fusion
                 TIMEOUT 5 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status MATCHES "timeout")
   fail("-platform offscreen did not open the window")

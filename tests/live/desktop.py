@@ -7,6 +7,7 @@ import os
 import select
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -47,6 +48,9 @@ class Desktop:
     """The display server, window manager and buses, ended in reverse order."""
 
     def __init__(self):
+        # A test stopped from outside (a timeout) still ends its helpers:
+        # SIGTERM unwinds through the caller's `finally: desktop.end()`.
+        signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
         self.processes = []
         self.logs = tempfile.TemporaryDirectory(prefix="tavelin-live-")
         self.environment = dict(os.environ)

@@ -7,7 +7,6 @@
 exec xvfb-run --auto-servernum --server-args="-screen 0 2560x2048x24" sh -c '
   openbox --sm-disable >/dev/null 2>&1 &
   desktop=$!
-  "$@"
-  status=$?
-  kill $desktop
-  exit $status' on_x_desktop "$@"
+  trap "kill $desktop 2>/dev/null" EXIT
+  trap "exit 143" TERM
+  "$@"' on_x_desktop "$@"
