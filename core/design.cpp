@@ -59,25 +59,33 @@ Extended SimpleLengthFor(Extended diameter, Extended turns, Extended inductance)
   return Checked(product / Checked(inductance * 1000));
 }
 
-// The l' > 0 whose Nagaoka coil comes nearest `target` > 0. Its inductance
-// falls as the coil grows longer: bracketed from the simple coil's length
-// (too long, as K < 1), then bisected, geometrically while the bracket
-// spans more than a factor of 2, then arithmetically down to neighbouring
-// values.
+// Nagaoka's model is proven for 1e-4 <= D/l <= 1e4.
+const Extended NagaokaGreatestRatio = 10'000;
+const Extended NagaokaLeastRatio = FromEncoding({0x3FF1, 0xD1B71758E219652C});  // 1e-4
+
+// The shortest and the longest l' of that range for a diameter D'.
+struct NagaokaLengths {
+  Extended shortest, longest;
+};
+NagaokaLengths NagaokaLengthsFor(Extended diameter) {
+  return {Checked(diameter / NagaokaGreatestRatio), Checked(diameter / NagaokaLeastRatio)};
+}
+
+// The l' whose Nagaoka coil comes nearest `target` > 0, among the lengths
+// of the proven range and a factor of 2 beyond it. Its inductance falls as the coil grows longer:
+// bisected, geometrically while the bracket spans more than a factor of 2,
+// then arithmetically down to neighbouring values. A target beyond the
+// range's coils is an overflow.
 Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
   const auto inductanceAt = [&](Extended length) {
     return CoilInductanceOf({diameter, length, turns}, CoilModel::Nagaoka);
   };
-  const Extended start = SimpleLengthFor(diameter, turns, Checked(target / NagaokaScale));
-  Extended longer = start, shorter = start;
-  for (int doubling = 0; inductanceAt(longer) >= target; ++doubling) {
-    if (doubling == 64) throw FloatingPointFailure(FloatingPointFailureKind::Overflow);
-    longer = Checked(longer * 2);
-  }
-  // Short coils gain inductance only with the logarithm of D/l: big steps.
-  const Extended shorteningStep = FromEncoding({0x3FFF + 64, 0x8000000000000000});
-  while (inductanceAt(shorter) < target) shorter = Checked(shorter / shorteningStep);
-
+  // A little beyond the range, for coils at its ends.
+  auto [shorter, longer] = NagaokaLengthsFor(diameter);
+  shorter = Checked(shorter / 2);
+  longer = Checked(longer * 2);
+  if (inductanceAt(shorter) < target || inductanceAt(longer) > target)
+    throw FloatingPointFailure(FloatingPointFailureKind::Overflow);
   for (;;) {
     const Extended middle = longer > shorter * 2 ? Checked(Sqrt(shorter) * Sqrt(longer))
                                                  : Checked((shorter + longer) / 2);
@@ -102,10 +110,15 @@ Coil CoilOf(const Answer& answer) {
   return {Checked(answer[Q::Diameter] / 1000), Checked(answer[Q::Length] / 1000), answer[Q::Turns]};
 }
 
-// The whole turns on either side of n >= 1, both n when it is whole.
+// The whole turns from 1 on either side of n > 0, both n when it is whole;
+// none below 1.
 std::optional<StandardValue> WholeTurns(Extended turns, bool above) {
   const Extended limit = std::int64_t{1} << 62;
-  if (!(turns >= 1 && turns < limit)) return std::nullopt;
+  if (!(turns > 0 && turns < limit)) return std::nullopt;
+  if (turns < 1) {
+    if (!above) return std::nullopt;
+    return StandardValue{"1", 1, std::nullopt};
+  }
   std::int64_t whole = RoundToInt64(turns);
   if (above && Extended(whole) < turns) ++whole;
   if (!above && Extended(whole) > turns) --whole;
@@ -131,7 +144,8 @@ constexpr DisplayUnit InductanceDisplay[] = {
     {InductanceUnits[1].text, InductanceUnits[1].factor, false}};
 constexpr DisplayUnit CapacitanceDisplay[] = {
     {"F", 1, false}, {"mF", 1'000, false}, {"uF", 1'000'000, false},
-    {"nF", 1'000'000'000, false}, {"pF", 1'000'000'000'000, false}};
+    {"nF", 1'000'000'000, false}, {"pF", 1'000'000'000'000, false},
+    {"fF", 1'000'000'000'000'000, false}};
 constexpr DisplayUnit LengthDisplay[] = {{"m", 1, false}, {"mm", 1'000, false}};
 constexpr DisplayUnit TurnsDisplay[] = {{"Wnd", 1, false}};
 constexpr DisplayUnit OhmDisplay[] = {
@@ -140,8 +154,15 @@ constexpr DisplayUnit OhmDisplay[] = {
 
 }  // namespace
 
-std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
-                                 const MessageFunction& showMessage) {
+namespace {
+
+// Reads the knowns in the window's order: the coil's turns, diameter and
+// length first, then the others in the command's order. `rejected(i,
+// position)` is told of each rejected text as it is read.
+template <typename RejectedFunction>
+std::optional<Answer> ReadEachKnown(const QuestionForm& form,
+                                    std::span<const std::string_view> texts,
+                                    const RejectedFunction& rejected) {
   fpu::Scope scope;
   const auto windowRank = [&](Q quantity) {
     return quantity == Q::Turns ? 0 : quantity == Q::Diameter ? 1 : quantity == Q::Length ? 2 : 3;
@@ -152,14 +173,56 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
     for (int i = 0; i < form.knownCount; ++i) {
       const Q quantity = form.knowns[i];
       if (windowRank(quantity) != rank) continue;
-      const Extended value = ReadQuantity(texts[i], showMessage);
+      const QuantityRead read = ReadQuantityValue(texts[i]);
+      if (read.value == 0) rejected(i, read.position);
       const bool divided = quantity == Q::Diameter || quantity == Q::Length;
-      usable = usable && (divided ? value / 1000 != 0 : value != 0);
-      knowns.Set(quantity, value);
+      usable = usable && (divided ? read.value / 1000 != 0 : read.value != 0);
+      knowns.Set(quantity, read.value);
     }
   }
   if (!usable) return std::nullopt;
   return knowns;
+}
+
+}  // namespace
+
+std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
+                                 const MessageFunction& showMessage) {
+  return ReadEachKnown(form, texts,
+                       [&](int, int position) { showMessage(RejectionMessage(position)); });
+}
+
+std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
+                                 Rejections& rejections) {
+  rejections.count = 0;
+  return ReadEachKnown(form, texts, [&](int known, int position) {
+    rejections.list[rejections.count++] = {known, position};
+  });
+}
+
+std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
+                                     const Answer& knowns) {
+  fpu::Scope scope;
+  for (int i = 0; i < form.knownCount; ++i) {
+    if (knowns[form.knowns[i]] < 0)
+      return std::string(SymbolOf(form.knowns[i])) +
+             ": negativer Wert, nur positive Werte sind m\u00f6glich";
+  }
+  if (form.resonance || model != CoilModel::Nagaoka) return std::nullopt;
+  const Coil coil = CoilOf(knowns);
+  if (form.question == Question::Length) {
+    const Extended target = knowns[Q::Inductance];
+    const NagaokaLengths lengths = NagaokaLengthsFor(coil.diameter);
+    if (target > CoilInductanceOf({coil.diameter, lengths.shortest, coil.turns}, model) ||
+        target < CoilInductanceOf({coil.diameter, lengths.longest, coil.turns}, model))
+      return "L: keine Spule mit D/l von 1e-4 bis 1e4 gibt diese Induktivit\u00e4t, und "
+             "au\u00dferhalb davon ist das Modell nagaoka nicht gepr\u00fcft";
+    return std::nullopt;
+  }
+  const Extended ratio = Checked(coil.diameter / coil.length);
+  if (ratio < NagaokaLeastRatio || ratio > NagaokaGreatestRatio)
+    return "D/l liegt au\u00dferhalb von 1e-4 bis 1e4, wo das Modell nagaoka gepr\u00fcft ist";
+  return std::nullopt;
 }
 
 Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
@@ -275,13 +338,23 @@ const DisplayUnit* FindDisplayUnit(Quantity quantity, std::string_view name) {
     for (std::size_t i = 1; i < FrequencyUnits.size(); ++i)
       if (FrequencyUnits[i].entry == name) return &units[i - 1];
   }
-  const DisplayUnit* found = nullptr;
+  // Either case, but milli stays milli and mega mega.
+  const auto milliOrMega = [](char c) { return c == 'm' || c == 'M'; };
   for (const DisplayUnit& unit : units) {
     if (!EqualIgnoringAsciiCase(unit.text, name)) continue;
-    if (found) return nullptr;
-    found = &unit;
+    if (milliOrMega(name[0]) && name[0] != unit.text[0]) continue;
+    return &unit;
   }
-  return found;
+  return nullptr;
+}
+
+std::string UnitTexts(Quantity quantity) {
+  std::string texts;
+  for (const DisplayUnit& unit : DisplayUnits(quantity)) {
+    if (!texts.empty()) texts += ' ';
+    texts += unit.text;
+  }
+  return texts;
 }
 
 std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit) {
@@ -291,7 +364,8 @@ std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit)
   const auto rescale = [&](const DisplayUnit& in) {
     return in.divides ? value / in.factor : value * in.factor;
   };
-  if (!unit) {
+  const bool chosen = !unit;
+  if (chosen) {
     // Largest first, so no unit tried before the one chosen can overflow.
     unit = &units.back();
     const bool isNaN = value != value;
@@ -308,6 +382,12 @@ std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit)
     }
   }
   std::string text = FormatFixed(Checked(rescale(*unit)), 3);
+  // Rounded up to a thousand: the next larger unit shows it as 1.000.
+  if (chosen && unit != units.data() &&
+      (text == "1000.000" || text == "-1000.000")) {
+    --unit;
+    text = FormatFixed(Checked(rescale(*unit)), 3);
+  }
   text += ' ';
   text += unit->text;
   return text;

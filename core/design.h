@@ -119,6 +119,31 @@ struct Answer {
 std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
                                  const MessageFunction& showMessage);
 
+// The same reading with the rejected knowns kept as data, in the order
+// they were read, for a caller that words its messages itself. They are
+// kept as they are read, so they are there also when a later text throws.
+struct Rejection {
+  int known;     // its index in the command's order
+  int position;  // what RejectionMessage names
+};
+struct Rejections {
+  std::array<Rejection, 3> list;
+  int count = 0;
+};
+std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
+                                 Rejections& rejections);
+
+// Why knowns the window would take are refused when designing: a negative
+// known (the window computes with those), and for Nagaoka's model a coil
+// whose D/l lies outside 1e-4 to 1e4, where its accuracy is proven; for
+// the length, a target L that no coil in that range gives. In German, after
+// the name of the known it is about. None when the knowns can be solved.
+//   f L=-1u C=1n                 -> "L: negativer Wert, nur positive Werte sind m\u00f6glich"
+//   coil D=1 l=10u N=1, Nagaoka   -> "D/l liegt au\u00dferhalb von 1e-4 bis 1e4, ..."
+//   l D=35,79m N=1 L=49,41u, Nagaoka -> "L: keine Spule mit D/l von 1e-4 bis 1e4 ..."
+std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
+                                     const Answer& knowns);
+
 // Computes the unknown from the knowns. Throws FloatingPointFailure at the
 // failing step.
 //   f from L, C:  1 / (√(L·C) · 2π), the window's steps
@@ -154,7 +179,7 @@ StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
                                      const Series& series, const Answer& answer);
 
 // The units a quantity is shown in, largest first: GHz MHz KHz Hz; H mH uH
-// nH pH; F mF uF nF pF; m mm; Wnd; MOhm kOhm Ohm mOhm. A unit divides the
+// nH pH; F mF uF nF pF fF; m mm; Wnd; MOhm kOhm Ohm mOhm. A unit divides the
 // value by its factor or, below the base unit, multiplies it, as the
 // window's frequency and inductance tables do.
 struct DisplayUnit {
@@ -165,13 +190,18 @@ struct DisplayUnit {
 std::span<const DisplayUnit> DisplayUnits(Quantity quantity);
 
 // The unit `name` names for the quantity: one of its texts, or one of the
-// window's selector entries ("Mhz", "KHz"), or, where only one matches
-// ignoring case, that one ("mhz"). None otherwise.
+// window's selector entries ("Mhz", "KHz"), or one that matches
+// ignoring case where that does not take milli for mega ("ghz", "nf",
+// "khz", but not "mhz" or "MM"). None otherwise.
 const DisplayUnit* FindDisplayUnit(Quantity quantity, std::string_view name);
+
+// The quantity's unit texts, for a message: "GHz MHz KHz Hz".
+std::string UnitTexts(Quantity quantity);
 
 // The value in the unit with 3 decimals and the unit's text, as the window
 // rescales ("1.565 MHz"); without a unit, the largest in which the number
-// is at least 1 in magnitude, or the smallest. Throws FloatingPointFailure
+// is at least 1 in magnitude, or the smallest, and the next larger one
+// where the text would read 1000.000 ("1.000 uH", not "1000.000 nH"). Throws FloatingPointFailure
 // (overflow) when rescaling leaves the range.
 std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit = nullptr);
 

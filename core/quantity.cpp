@@ -21,7 +21,7 @@ void ReplaceFirst(std::string& text, char from, char to) {
 
 }  // namespace
 
-Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage) {
+QuantityRead ReadQuantityValue(std::string_view text) {
   fpu::Scope scope;
   std::string copy(text);
   Extended factor = 1;
@@ -45,11 +45,18 @@ Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage)
   // A product that underflows to zero is no value either, and is reported
   // like a text that reads as zero, so that 0 always comes with a message.
   const Extended value = parsed.position == 0 ? fpu::Checked(parsed.value * factor) : 0;
-  if (value == 0) {
-    showMessage("Error, invalid input data [" + std::to_string(parsed.position) + "] !");
-    return 0;
-  }
-  return value;
+  if (value == 0) return {0, parsed.position};
+  return {value, 0};
+}
+
+std::string RejectionMessage(int position) {
+  return "Error, invalid input data [" + std::to_string(position) + "] !";
+}
+
+Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage) {
+  const QuantityRead read = ReadQuantityValue(text);
+  if (read.value == 0) showMessage(RejectionMessage(read.position));
+  return read.value;
 }
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

@@ -51,4 +51,17 @@ inline constexpr std::array<Prefix, 9> Prefixes = {{
 // the range; infinities such as "1e6000" pass through.
 Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage);
 
+// The same reading without the message: the value, or 0 and the position
+// the message names.
+//   ReadQuantityValue("4k7") -> {4700, 0};  ReadQuantityValue("4k7k") -> {0, 2}
+struct QuantityRead {
+  Extended value;
+  int position;
+};
+QuantityRead ReadQuantityValue(std::string_view text);
+
+// The message for a text rejected at `position`:
+//   RejectionMessage(4) -> "Error, invalid input data [4] !"
+std::string RejectionMessage(int position);
+
 }  // namespace tavelin::inline TAVELIN_BACKEND

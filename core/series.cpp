@@ -98,7 +98,7 @@ std::string SeriesText(const Series& series, SeriesPosition position) {
 std::optional<SeriesValue> SeriesValueAt(const Series& series, SeriesPosition position) {
   if (position.decade < -DecadeLimit || position.decade > DecadeLimit) return std::nullopt;
   std::string text = SeriesText(series, position);
-  const Extended value = ReadQuantity(text, [](const std::string&) {});
+  const Extended value = ReadQuantityValue(text).value;
   return SeriesValue{position, std::move(text), value};
 }
 

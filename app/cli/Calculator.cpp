@@ -2,6 +2,7 @@
 #include "app/cli/Calculator.h"
 
 #include "app/cli/Invocation.h"
+#include "app/cli/LineReader.h"
 #include "app/cli/RowWriter.h"
 #include "app/cli/Usage.h"
 
@@ -12,24 +13,40 @@
 namespace tavelin::calc {
 namespace {
 
-constexpr const char* Name = "tavelin-calc: ";
+constexpr std::string_view Name = "tavelin-calc: ";
+constexpr std::size_t OutputBlock = 64 * 1024;
 
-// Computes the rows of one set of knowns and writes them; reports each
-// failure on `errors`, after "Zeile N: " for a line of standard input.
+// A message for a terminal: control characters written as \xHH, so that
+// nothing typed into a row can move the cursor or change colours.
+void AppendEscaped(std::string_view message, std::string& out) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    out.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
+  }
+}
+
+// Computes the rows of one set of knowns and writes them through one
+// buffer; reports each failure on `errors` in one write. A write error
+// stops everything: `Stopped()`.
 class RowRunner {
  public:
-  RowRunner(const Invocation& invocation, std::ostream& output, std::ostream& errors)
+  RowRunner(const Invocation& invocation, ByteOutput& output, ByteOutput& errors)
       : invocation_(invocation), writer_(WriterFor(invocation)), output_(output), errors_(errors) {
+    text_.reserve(2 * OutputBlock);
     writer_->Header(text_);
-    Flush();
   }
 
   void Run(const std::vector<KnownValue>& knowns, long line) {
     line_ = line;
     if (const std::optional<RowError> error = rows_.Start(knowns)) return Fail(error->message);
-    while (rows_.Next()) {
+    while (!stopped_ && rows_.Next()) {
       Compute();
-      Flush();
+      if (text_.size() >= OutputBlock) Flush();
     }
   }
 
@@ -38,41 +55,74 @@ class RowRunner {
     Fail(message);
   }
 
+  // Writes what the buffer holds.
+  void Flush() {
+    if (stopped_ || text_.empty()) return;
+    if (!output_.Write(text_)) Stop("Fehler beim Schreiben der Ausgabe: " + output_.error);
+    text_.clear();
+  }
+
+  // Ends the run with one last message.
+  void Stop(const std::string& message) {
+    if (stopped_) return;
+    line_ = 0;  // about the run, not a row
+    Report(message);
+    stopped_ = true;
+  }
+
+  bool Stopped() const { return stopped_; }
   bool AnyFailed() const { return anyFailed_; }
 
  private:
   void Compute() {
+    const QuestionForm& form = *invocation_.form;
     RowOutcome row;
     row.texts = rows_.Texts();
     for (std::size_t i = 0; i < row.texts.size(); ++i)
       row.fromRange[i] = rows_.FromRange(static_cast<int>(i));
-    messages_.clear();
+    const std::size_t rowStart = text_.size();
+    Rejections rejections;
     try {
-      const std::optional<Answer> knowns =
-          ReadKnowns(*invocation_.form, row.texts,
-                     [this](const std::string& message) { messages_.push_back(message); });
-      if (knowns) {
-        row.answer = Solve(*invocation_.form, invocation_.model, *knowns);
+      const std::optional<Answer> knowns = ReadKnowns(form, row.texts, rejections);
+      std::optional<std::string> refusal;
+      if (knowns) refusal = RefusalOf(form, invocation_.model, *knowns);
+      if (knowns && !refusal) {
+        row.answer = Solve(form, invocation_.model, *knowns);
         // Text rows show the result alone.
-        if (invocation_.form->resonance && invocation_.format != Format::Text)
+        if (form.resonance && invocation_.format != Format::Text)
           AddImpedanceAndReactance(*row.answer);
         if (invocation_.series)
-          row.standard = NearestStandardValues(*invocation_.form, invocation_.model,
-                                               *invocation_.series, *row.answer);
+          row.standard =
+              NearestStandardValues(form, invocation_.model, *invocation_.series, *row.answer);
         writer_->Computed(row, text_);
         return;
       }
-      row.failure = messages_.empty() ? "Error" : messages_.front();
+      ReportRejections(rejections);
+      if (refusal) {
+        Report(*refusal);
+        row.failure = *refusal;
+      } else {
+        row.failure = rejections.count ? RejectionMessage(rejections.list[0].position) : "Error";
+        if (!rejections.count) Report(row.failure);
+      }
     } catch (const FloatingPointFailure& failure) {
-      text_.clear();  // what was written of the row
+      text_.resize(rowStart);  // what was written of the row
+      ReportRejections(rejections);
       // The window's error box adds the "." its message lacks.
-      messages_.push_back(std::string(failure.what()) + ".");
-      row.failure = messages_.back();
+      row.failure = std::string(failure.what()) + ".";
       row.floatingPointFailure = true;
       row.answer.reset();
+      Report(row.failure);
     }
-    for (const std::string& message : messages_) Report(message);
     writer_->Failed(row, text_);
+  }
+
+  void ReportRejections(const Rejections& rejections) {
+    for (int i = 0; i < rejections.count; ++i) {
+      const Rejection& rejection = rejections.list[i];
+      Report(std::string(SymbolOf(invocation_.form->knowns[rejection.known])) + ": " +
+             RejectionMessage(rejection.position));
+    }
   }
 
   void Fail(const std::string& message) {
@@ -80,63 +130,80 @@ class RowRunner {
     RowOutcome row;
     row.failure = message;
     writer_->Failed(row, text_);
-    Flush();
   }
 
   void Report(const std::string& message) {
     anyFailed_ = true;
-    errors_ << Name;
-    if (line_ > 0) errors_ << "Zeile " << line_ << ": ";
-    errors_ << message << "\n";
-  }
-
-  void Flush() {
-    output_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    std::string report(Name);
+    if (line_ > 0) report.append("Zeile ").append(std::to_string(line_)).append(": ");
+    AppendEscaped(message, report);
+    report += '\n';
+    errors_.Write(report);
   }
 
   const Invocation& invocation_;
   std::unique_ptr<RowWriter> writer_;
-  std::ostream& output_;
-  std::ostream& errors_;
+  ByteOutput& output_;
+  ByteOutput& errors_;
   Rows rows_;
-  std::string text_;  // the row being written
-  std::vector<std::string> messages_;
+  std::string text_;  // the rows not yet written
   long line_ = 0;
-  bool anyFailed_ = false;
+  bool anyFailed_ = false, stopped_ = false;
 };
+
+void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner) {
+  LineReader lines(input, [&] { runner.Flush(); });
+  std::string_view line;
+  std::vector<std::string_view> tokens;
+  std::vector<KnownValue> knowns;
+  for (long number = 1; !runner.Stopped(); ++number) {
+    switch (lines.Next(line)) {
+      case LineReader::Outcome::End: return;
+      case LineReader::Outcome::ReadError:
+        runner.Flush();
+        runner.Stop("Fehler beim Lesen der Eingabe: " + input.error);
+        return;
+      case LineReader::Outcome::TooLong:
+        runner.Fail("Zeile zu lang (h\u00f6chstens 65536 Bytes)", number);
+        continue;
+      case LineReader::Outcome::Line: break;
+    }
+    SplitLine(line, tokens);
+    if (tokens.empty()) continue;
+    if (const std::optional<RowError> error = KnownsOf(*invocation.form, tokens, knowns))
+      runner.Fail(error->message, number);
+    else
+      runner.Run(knowns, number);
+  }
+}
 
 }  // namespace
 
-int RunCalculator(const std::vector<std::string>& arguments, std::istream& input,
-                  std::ostream& output, std::ostream& errors) {
+int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input,
+                  ByteOutput& output, ByteOutput& errors) {
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    errors << Name << error->message << "\n" << CalculatorUsageLine;
+    std::string report(Name);
+    AppendEscaped(error->message, report);
+    errors.Write(report + "\n" + CalculatorUsageLine);
     return 2;
   }
   if (const auto* request = std::get_if<Request>(&parsed)) {
-    output << (*request == Request::Help ? CalculatorUsage : "tavelin-calc " TAVELIN_VERSION "\n");
-    return 0;
+    const bool written = output.Write(*request == Request::Help
+                                          ? std::string_view(CalculatorUsage)
+                                          : std::string_view("tavelin-calc " TAVELIN_VERSION "\n"));
+    if (written) return 0;
+    errors.Write(std::string(Name) + "Fehler beim Schreiben der Ausgabe: " + output.error + "\n");
+    return 1;
   }
   const Invocation& invocation = std::get<Invocation>(parsed);
   RowRunner runner(invocation, output, errors);
-  if (!invocation.batch) {
+  if (invocation.batch)
+    RunBatch(invocation, input, runner);
+  else
     runner.Run(invocation.knowns, 0);
-  } else {
-    std::string line;
-    std::vector<std::string_view> tokens;
-    std::vector<KnownValue> knowns;
-    for (long number = 1; std::getline(input, line); ++number) {
-      SplitLine(line, tokens);
-      if (tokens.empty()) continue;
-      if (const std::optional<RowError> error = KnownsOf(*invocation.form, tokens, knowns))
-        runner.Fail(error->message, number);
-      else
-        runner.Run(knowns, number);
-    }
-  }
-  return runner.AnyFailed() ? 1 : 0;
+  runner.Flush();
+  return runner.AnyFailed() || runner.Stopped() ? 1 : 0;
 }
 
 }  // namespace tavelin::calc

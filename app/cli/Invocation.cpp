@@ -29,6 +29,7 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
   Invocation invocation;
   std::vector<std::string_view> operands;
   std::optional<std::string_view> model, series, unit;
+  bool formatGiven = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -42,12 +43,13 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     }
     if (argument == "-h" || argument == "--help") return Request::Help;
     if (argument == "-v" || argument == "--version") return Request::Version;
-    if (argument == "--raw") {
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    if (name == "--raw") {
+      if (equals != std::string_view::npos) return UsageError{"--raw nimmt keinen Wert"};
       invocation.raw = true;
       continue;
     }
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
     if (!TakesValue(name)) return UsageError{"unbekannte Option " + Quoted(name)};
     std::string_view value;
     if (equals != std::string_view::npos) {
@@ -61,6 +63,7 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     if (name == "--series") series = value;
     if (name == "--unit") unit = value;
     if (name == "--format") {
+      formatGiven = true;
       const std::optional<Format> format = FormatNamed(value);
       if (!format)
         return UsageError{"unbekanntes Format " + Quoted(value) + " (text, tsv, csv, json)"};
@@ -92,15 +95,24 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     invocation.unit = FindDisplayUnit(form.unknown, *unit);
     if (!invocation.unit)
       return UsageError{"unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +
-                        std::string(SymbolOf(form.unknown))};
+                        std::string(SymbolOf(form.unknown)) + " (" + UnitTexts(form.unknown) +
+                        ")"};
   }
+  if (invocation.raw && (unit || formatGiven))
+    return UsageError{std::string("--raw schreibt die Grundeinheit des Fensters und passt nicht zu ") +
+                      (unit ? "--unit" : "--format")};
 
   const std::vector<std::string_view> knowns(operands.begin() + 1, operands.end());
-  if (knowns.size() == 1 && knowns.front() == "-") {
+  for (const std::string_view known : knowns) {
+    if (known != "-") continue;
+    if (knowns.size() > 1)
+      return UsageError{"- steht allein: die Werte kommen dann je Zeile aus der Standardeingabe"};
     invocation.batch = true;
     return invocation;
   }
   if (const std::optional<RowError> error = KnownsOf(form, knowns, invocation.knowns))
+    return UsageError{error->message};
+  if (const std::optional<RowError> error = CheckRanges(invocation.knowns))
     return UsageError{error->message};
   return invocation;
 }

@@ -52,8 +52,12 @@ class TextWriter : public RowWriter {
 
   void Side(std::string& out, std::string_view name,
             const std::optional<StandardValue>& side) const {
-    if (!side) return;
-    out.append("  ").append(name).append("=").append(side->text);
+    out.append("  ").append(name).append("=");
+    if (!side) {
+      out += "keiner";
+      return;
+    }
+    out.append(side->text);
     if (side->gives)
       out.append(" (").append(Shown(*StandardValuesGive(*invocation_.form), *side->gives)) += ')';
   }
@@ -131,18 +135,52 @@ class TableWriter : public RowWriter {
   std::optional<Quantity> gives_;
 };
 
+// The length of the valid UTF-8 sequence at the start of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;  // no surrogates
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  }
+  if (length == 0 || text.size() < length) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// A JSON string of `text`: valid UTF-8 stays, each byte of an invalid
+// sequence becomes U+FFFD, controls are escaped.
 void AppendJsonString(std::string_view text, std::string& out) {
+  static constexpr char Hex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
     if (c == '"' || c == '\\') {
       out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr char Hex[] = "0123456789abcdef";
-      out.append("\\u00").append(1, Hex[(c >> 4) & 0xF]).append(1, Hex[c & 0xF]);
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      out.append("\\u00").append(1, Hex[c >> 4]).append(1, Hex[c & 0xF]);
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if ((length = Utf8SequenceLength(text)) != 0) {
+      out.append(text.substr(0, length));
     } else {
-      out += c;
+      length = 1;
+      out += "\\ufffd";
     }
+    text.remove_prefix(length);
   }
   out += '"';
 }
@@ -184,9 +222,12 @@ class JsonWriter : public RowWriter {
 
   void Side(std::string& out, std::string_view name,
             const std::optional<StandardValue>& side) const {
-    if (!side) return;
     const char* separator = ",";
     Member(out, separator, name);
+    if (!side) {
+      out += "null";
+      return;
+    }
     out += '{';
     const char* inner = "";
     Member(out, inner, SymbolOf(invocation_.form->unknown));

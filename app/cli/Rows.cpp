@@ -17,7 +17,11 @@ std::string KnownNames(const QuestionForm& form) {
 // "1n..10n@E12" is a range; anything else is a field text for the reader.
 std::variant<KnownValue, RowError> ValueOf(std::string_view utf8) {
   const std::size_t at = utf8.rfind('@');
-  if (at == std::string_view::npos) return KnownValue(window::Utf8ToWindows1252(utf8));
+  if (at == std::string_view::npos) {
+    if (utf8.find("..") != std::string_view::npos)
+      return RowError{"der Bereich " + Quoted(utf8) + " nennt keine Reihe (etwa 1n..10n@E12)"};
+    return KnownValue(window::Utf8ToWindows1252(utf8));
+  }
   const std::string_view ends = utf8.substr(0, at);
   const std::size_t dots = ends.find("..");
   const Series* series = FindSeries(utf8.substr(at + 1));
@@ -82,6 +86,24 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
       return RowError{"es fehlt " + Quoted(SymbolOf(form.knowns[i])) +
                       " (erwartet: " + KnownNames(form) + ")"};
     knowns[i] = std::move(*values[i]);
+  }
+  return std::nullopt;
+}
+
+std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns) {
+  for (const KnownValue& known : knowns) {
+    const auto* range = std::get_if<KnownRange>(&known);
+    if (!range) continue;
+    try {
+      std::string message;
+      const Extended low = ReadEnd(range->low, message);
+      const Extended high = ReadEnd(range->high, message);
+      if (message.empty() && low > high)
+        return RowError{"der Bereich " + Quoted(range->low + ".." + range->high) +
+                        " ist umgekehrt: erst das kleinere Ende"};
+    } catch (const FloatingPointFailure&) {
+      // reported as the row's failure
+    }
   }
   return std::nullopt;
 }

@@ -46,6 +46,9 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
                                  const std::vector<std::string_view>& tokens,
                                  std::vector<KnownValue>& knowns);
 
+// A range whose ends are reversed, on a command line: "10n..1n@E12".
+std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns);
+
 // The rows of a set of knowns: one, or every combination of the ranges'
 // values, the last range turning fastest. Each range's ends are read as
 // fields are; a range whose end is rejected or that holds no value fails.

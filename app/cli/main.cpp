@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tavelin-calc's entry: the arguments in UTF-8, the standard streams
-// buffered for long batches.
-#include <cstdio>
-#include <iostream>
+// tavelin-calc's entry: the arguments in UTF-8, the standard streams as
+// they are.
 #include <string>
 #include <vector>
 
 #include "app/cli/Calculator.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -42,29 +35,14 @@ class Utf8Console {
   UINT input_, output_;
 };
 
-bool InputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
-
-}  // namespace
-#else
-namespace {
-bool InputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
 }  // namespace
 #endif
 
 namespace {
 
 int Run(const std::vector<std::string>& arguments) {
-  // Rows are written in blocks; someone typing them sees each answer before
-  // the next line is read.
-  std::ios::sync_with_stdio(false);
-  if (!InputIsTerminal()) std::cin.tie(nullptr);
-  int status = tavelin::calc::RunCalculator(arguments, std::cin, std::cout, std::cerr);
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "tavelin-calc: Fehler beim Schreiben der Ausgabe\n";
-    status = status == 0 ? 1 : status;
-  }
-  return status;
+  using namespace tavelin::calc;
+  return RunCalculator(arguments, StandardInput(), StandardOutput(), StandardError());
 }
 
 }  // namespace

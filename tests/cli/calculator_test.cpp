@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,65 @@ struct Result {
   std::string output, errors;
 };
 
+// Input from a string, in pieces of at most `piece` bytes, then a read
+// error where `failAtEnd` is set.
+class TextInput : public ByteInput {
+ public:
+  explicit TextInput(std::string text, std::size_t piece = 4096, bool failAtEnd = false)
+      : text_(std::move(text)), piece_(piece), failAtEnd_(failAtEnd) {}
+  std::ptrdiff_t Read(char* buffer, std::size_t size) override {
+    if (text_.empty() && failAtEnd_) {
+      error = "Is a directory";
+      return -1;
+    }
+    const std::size_t count = std::min({size, piece_, text_.size()});
+    std::copy_n(text_.data(), count, buffer);
+    text_.erase(0, count);
+    ++reads;
+    return static_cast<std::ptrdiff_t>(count);
+  }
+  int reads = 0;
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  bool failAtEnd_;
+};
+
+// Output into a string, each write kept apart; full after `room` bytes.
+class TextOutput : public ByteOutput {
+ public:
+  explicit TextOutput(std::size_t room = std::string::npos) : room_(room) {}
+  bool Write(std::string_view bytes) override {
+    if (bytes.size() > room_) {
+      error = "No space left on device";
+      return false;
+    }
+    if (room_ != std::string::npos) room_ -= bytes.size();
+    writes.emplace_back(bytes);
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+  std::vector<std::string> writes;
+
+ private:
+  std::size_t room_;
+};
+
 Result Calc(const std::vector<std::string>& arguments, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
+  TextInput in(input);
+  TextOutput out, err;
   const int status = RunCalculator(arguments, in, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out.text, err.text};
+}
+
+// A known the window computes with and tavelin-calc refuses: "-208n".
+bool Negative(const std::vector<std::string>& knowns) {
+  return std::any_of(knowns.begin(), knowns.end(), [](const std::string& known) {
+    const std::size_t value = known.find_first_not_of(' ', known.find('=') + 1);
+    return value != std::string::npos && known[value] == '-';
+  });
 }
 
 TEST(Calculator, WritesTheWindowsTextsForItsExamples) {
@@ -35,6 +88,10 @@ TEST(Calculator, WritesTheWindowsTextsForItsExamples) {
     SCOPED_TRACE(knowns[1] + " " + knowns[2]);
     std::vector<std::string> raw = {"--raw"};
     raw.insert(raw.end(), knowns.begin(), knowns.end());
+    if (Negative(knowns)) {
+      EXPECT_EQ(Calc(raw).output, "Error\n");
+      continue;
+    }
     EXPECT_EQ(Calc(raw).output, row.written[0] + "\n");
     if (row.written.size() < 2) continue;
     std::vector<std::string> unit = {"--unit=" + std::string(FrequencyUnits[row.unit].entry)};
@@ -48,6 +105,10 @@ TEST(Calculator, WritesTheWindowsTextsForItsExamples) {
     SCOPED_TRACE(knowns[1] + " " + knowns[2] + " " + knowns[3]);
     std::vector<std::string> raw = {"--raw"};
     raw.insert(raw.end(), knowns.begin(), knowns.end());
+    if (Negative(knowns)) {
+      EXPECT_EQ(Calc(raw).output, "Error\n");
+      continue;
+    }
     EXPECT_EQ(Calc(raw).output, row.written[0] + "\n");
     if (row.written.size() < 2) continue;
     std::vector<std::string> unit = {"--unit", std::string(InductanceUnits[row.unit].entry)};
@@ -88,7 +149,7 @@ TEST(Calculator, AnswersEveryQuestion) {
     EXPECT_EQ(result.status, result.errors.empty() ? 0 : 1);
   }
   EXPECT_EQ(Calc({"f", "L=4,7\xC2\xB5", "C=1"}).errors,
-            "tavelin-calc: Error, invalid input data [4] !\n");
+            "tavelin-calc: L: Error, invalid input data [4] !\n");
 }
 
 TEST(Calculator, MachineFormatsLoseNothing) {
@@ -105,8 +166,8 @@ TEST(Calculator, MachineFormatsLoseNothing) {
             "\"above\":{\"L\":\"2.2e-7\"}}\n");
   EXPECT_EQ(Calc({"--format=csv", "f", "L=0", "C=1"}).output,
             "L,C,f,Z0,X,error\n,,,,,\"Error, invalid input data [0] !\"\n");
-  EXPECT_EQ(Calc({"--format=json", "f", "L=-1", "C=1"}).output,
-            "{\"error\":\"Ungültige Gleitkommaoperation.\"}\n");
+  EXPECT_EQ(Calc({"--format=json", "f", "L=1e4000", "C=1e4000"}).output,
+            "{\"error\":\"Gleitkommaüberlauf.\"}\n");
   // X = 0 · ∞ has no value: left out, as the window shows f = 0.
   EXPECT_EQ(Calc({"--format=json", "f", "L=1e6000", "C=16p"}).output,
             "{\"L\":\"inf\",\"C\":\"1.6e-11\",\"f\":\"0\",\"Z0\":\"inf\"}\n");
@@ -124,11 +185,11 @@ TEST(Calculator, RangesGiveARowForEveryCombination) {
             "L=1u  C=1,5n  4.109 MHz\n"
             "L=2,2u  C=1n  3.393 MHz\n"
             "L=2,2u  C=1,5n  2.771 MHz\n");
-  const Result empty = Calc({"f", "L=10u", "C=10n..1n@E12"});
+  const Result empty = Calc({"f", "L=10u", "C=1,1n..1,15n@E12"});
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.output, "Error\n");
   EXPECT_EQ(empty.errors,
-            "tavelin-calc: der Bereich »10n..1n« enthält keinen Wert der Reihe E12\n");
+            "tavelin-calc: der Bereich »1,1n..1,15n« enthält keinen Wert der Reihe E12\n");
 }
 
 TEST(Calculator, BatchRowsKeepGoingAfterBadOnes) {
@@ -146,11 +207,11 @@ TEST(Calculator, BatchRowsKeepGoingAfterBadOnes) {
   const Result result = Calc({"f", "-"}, input);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output,
-            "1.565 MHz\n87.243 MHz\nError\nUngültige Gleitkommaoperation.\nError\nError\nError\n"
+            "1.565 MHz\n87.243 MHz\nError\nError\nError\nError\nError\n"
             "C=1n  1.592 MHz\nC=1,5n  1.299 MHz\n");
   EXPECT_EQ(result.errors,
-            "tavelin-calc: Zeile 5: Error, invalid input data [0] !\n"
-            "tavelin-calc: Zeile 6: Ungültige Gleitkommaoperation.\n"
+            "tavelin-calc: Zeile 5: C: Error, invalid input data [0] !\n"
+            "tavelin-calc: Zeile 6: L: negativer Wert, nur positive Werte sind möglich\n"
             "tavelin-calc: Zeile 7: es fehlt »C« (erwartet: L C)\n"
             "tavelin-calc: Zeile 8: zu viele Werte (erwartet: L C)\n"
             "tavelin-calc: Zeile 9: unbekannte Größe »X« (erwartet: L C)\n");
@@ -173,6 +234,14 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
       {"--format=xml", "f", "L=1", "C=1"},
       {"f", "L=1", "C=1n..2n@E5"},
       {"f", "L=1", "C=1", "--unit"},
+      {"f", "L=10u", "C=10n..1n@E12"},  // reversed
+      {"f", "L=10u", "C=1n..10n"},      // no series
+      {"f", "-", "extra"},
+      {"f", "L=1u", "-"},
+      {"--raw=x", "f", "L=1", "C=1"},
+      {"--raw", "--unit=MHz", "f", "L=1", "C=1"},
+      {"--raw", "--format=csv", "f", "L=1", "C=1"},
+      {"--unit=mHz", "f", "L=1", "C=1"},
   };
   for (const std::vector<std::string>& call : calls) {
     const Result result = Calc(call);
@@ -181,6 +250,100 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
     EXPECT_NE(result.errors.find("\nAufruf: tavelin-calc"), std::string::npos) << result.errors;
   }
   EXPECT_EQ(Calc({"f", "L=1", "L=2"}).errors.find("tavelin-calc: »L« ist zweimal angegeben\n"), 0u);
+}
+
+TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
+  struct Row {
+    std::vector<std::string> arguments;
+    const char* output;
+    const char* errors;
+  };
+  const Row rows[] = {
+      {{"coil", "D=10m", "l=-10m", "N=3"}, "Error\n",
+       "tavelin-calc: l: negativer Wert, nur positive Werte sind m\u00f6glich\n"},
+      {{"l", "D=10m", "N=3", "L=-1u"}, "Error\n",
+       "tavelin-calc: L: negativer Wert, nur positive Werte sind m\u00f6glich\n"},
+      {{"--model=nagaoka", "l", "D=35,79m", "N=1", "L=49,41u"}, "Error\n",
+       "tavelin-calc: L: keine Spule mit D/l von 1e-4 bis 1e4 gibt diese Induktivit\u00e4t, und "
+       "au\u00dferhalb davon ist das Modell nagaoka nicht gepr\u00fcft\n"},
+      {{"--model=nagaoka", "coil", "D=1", "l=10u", "N=1"}, "Error\n",
+       "tavelin-calc: D/l liegt au\u00dferhalb von 1e-4 bis 1e4, wo das Modell nagaoka "
+       "gepr\u00fcft ist\n"},
+      {{"--model=nagaoka", "coil", "D=1", "l=100u", "N=1"}, "6.344 uH\n", ""},  // D/l = 1e4
+      // The unit is chosen by the rounded text, and fF is there for tiny C.
+      {{"coil", "D=10m", "l=10m", "N=10"}, "1.000 uH\n", ""},
+      {{"C", "f=10G", "L=100n"}, "2.533 fF\n", ""},
+      // No whole turn below 1: said, not dropped.
+      {{"--series=E12", "N", "D=10m", "l=12m", "L=1n"},
+       "0.346 Wnd  below=keiner  above=1 (8.333 nH)\n", ""},
+      {{"--format=json", "--series=E12", "N", "D=10m", "l=12m", "L=1n"},
+       "{\"D\":\"0.01\",\"l\":\"0.011999999999999999999\",\"L\":\"1e-9\","
+       "\"N\":\"0.34641016151377545867\",\"below\":null,"
+       "\"above\":{\"N\":\"1\",\"L\":\"8.333333333333333334e-9\"}}\n",
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments[1] + " " + row.arguments[2]);
+    const Result result = Calc(row.arguments);
+    EXPECT_EQ(result.output, row.output);
+    EXPECT_EQ(result.errors, row.errors);
+    EXPECT_EQ(result.status, *row.errors ? 1 : 0);
+  }
+}
+
+TEST(Calculator, UnitsAreNamedExactly) {
+  EXPECT_EQ(Calc({"--unit=Mhz", "f", "L=4,7u", "C=2,2n"}).output, "1.565 MHz\n");
+  EXPECT_EQ(Calc({"--unit=khz", "f", "L=4,7u", "C=2,2n"}).output, "1565.164 KHz\n");
+  const Result milli = Calc({"--unit=mHz", "f", "L=4,7u", "C=2,2n"});
+  EXPECT_EQ(milli.status, 2);
+  EXPECT_EQ(milli.errors.substr(0, milli.errors.find('\n')),
+            "tavelin-calc: unbekannte Einheit \u00bbmHz\u00ab f\u00fcr f (GHz MHz KHz Hz)");
+}
+
+TEST(Calculator, TextsFromTheInputAreMadeSafe) {
+  // Invalid UTF-8 becomes U+FFFD in JSON; a terminal escape reaches the
+  // error stream as text.
+  const Result json = Calc({"--format=json", "f", "-"}, "L=1 \xFF=2\n");
+  EXPECT_EQ(json.output,
+            "{\"error\":\"unbekannte Gr\u00f6\u00dfe \u00bb\\ufffd\u00ab (erwartet: L C)\"}\n");
+  EXPECT_EQ(Calc({"f", "-"}, "L=1 \x1B[31m=2\n").errors,
+            "tavelin-calc: Zeile 1: unbekannte Gr\u00f6\u00dfe \u00bb\\x1b[31m\u00ab (erwartet: L C)\n");
+}
+
+TEST(Calculator, StreamsAreKeptAsUnixToolsKeepThem) {
+  const std::vector<std::string> batch = {"f", "-"};
+  {  // A full disk stops the run at once, with one message.
+    std::string rows;
+    for (int i = 0; i < 200'000; ++i) rows += "1u 1n\n";
+    TextInput many(rows);  // read in 293 pieces to the end
+    TextOutput out(100), err;
+    EXPECT_EQ(RunCalculator(batch, many, out, err), 1);
+    EXPECT_EQ(err.text, "tavelin-calc: Fehler beim Schreiben der Ausgabe: No space left on device\n");
+    EXPECT_LT(many.reads, 30);
+  }
+  {  // A read error is a failure, after the rows before it.
+    TextInput in("1u 1n\n", 4096, true);
+    TextOutput out, err;
+    EXPECT_EQ(RunCalculator(batch, in, out, err), 1);
+    EXPECT_EQ(out.text, "5.033 MHz\n");
+    EXPECT_EQ(err.text, "tavelin-calc: Fehler beim Lesen der Eingabe: Is a directory\n");
+  }
+  {  // Each failure is one write of one line naming the known.
+    TextInput in("1u 1n\n1u x\n1u 0\n");
+    TextOutput out, err;
+    EXPECT_EQ(RunCalculator(batch, in, out, err), 1);
+    EXPECT_EQ(err.writes,
+              (std::vector<std::string>{"tavelin-calc: Zeile 2: C: Error, invalid input data [1] !\n",
+                                        "tavelin-calc: Zeile 3: C: Error, invalid input data [0] !\n"}));
+    EXPECT_EQ(out.writes, (std::vector<std::string>{"5.033 MHz\nError\nError\n"}));
+  }
+  {  // A line longer than 64 KiB fails alone; the rows after it go on.
+    const Result result =
+        Calc(batch, "1u 1n\n" + std::string(70'000, '1') + " 1n\n4,7u 2,2n");
+    EXPECT_EQ(result.output, "5.033 MHz\nError\n1.565 MHz\n");
+    EXPECT_EQ(result.errors,
+              "tavelin-calc: Zeile 2: Zeile zu lang (h\u00f6chstens 65536 Bytes)\n");
+  }
 }
 
 TEST(Calculator, AnswersHelpAndVersion) {

@@ -48,7 +48,7 @@ expect("coil as json" 0
 
 calc(ARGUMENTS f - INPUT "4,7u 2,2n\n4,7u 0\n\nC=16p L=208n\n")
 expect("a batch with a bad row" 1 "1.565 MHz\nError\n87.243 MHz\n")
-if(NOT errors STREQUAL "tavelin-calc: Zeile 2: Error, invalid input data [0] !\n")
+if(NOT errors STREQUAL "tavelin-calc: Zeile 2: C: Error, invalid input data [0] !\n")
   message(FATAL_ERROR "the bad row's report: ${errors}")
 endif()
 

@@ -188,13 +188,16 @@ TEST(DisplayUnits, RescaleAsTheWindowDoes) {
       {Q::Frequency, "87,243M", nullptr, "87.243 MHz"},
       {Q::Frequency, "87,243M", "Mhz", "87.243 MHz"},
       {Q::Frequency, "87,243M", "khz", "87243.000 KHz"},
-      {Q::Frequency, "999999,6", nullptr, "1000.000 KHz"},  // chosen before rounding
+      {Q::Frequency, "999999,6", nullptr, "1.000 MHz"},  // would read 1000.000 KHz
+      {Q::Inductance, "999,9996n", nullptr, "1.000 uH"},
+      {Q::Frequency, "999999,6", "KHz", "1000.000 KHz"},  // as asked
       {Q::Frequency, "0,5", nullptr, "0.500 Hz"},
       {Q::Frequency, "1e6000", nullptr, "+Inf GHz"},
       {Q::Inductance, "208,333n", nullptr, "208.333 nH"},
       {Q::Inductance, "-0,5", nullptr, "-500.000 mH"},
       {Q::Capacitance, "2,2n", nullptr, "2.200 nF"},
-      {Q::Capacitance, "0,1p", nullptr, "0.100 pF"},
+      {Q::Capacitance, "0,1p", nullptr, "100.000 fF"},
+      {Q::Capacitance, "2,533e-15", "fF", "2.533 fF"},
       {Q::Length, "12m", nullptr, "12.000 mm"},
       {Q::Turns, "23,7", nullptr, "23.700 Wnd"},
       {Q::Impedance, "1,5k", nullptr, "1.500 kOhm"},
@@ -206,8 +209,23 @@ TEST(DisplayUnits, RescaleAsTheWindowDoes) {
     const DisplayUnit* unit = row.unit ? FindDisplayUnit(row.quantity, row.unit) : nullptr;
     EXPECT_EQ(Rescaled(row.quantity, value, unit), row.text);
   }
-  EXPECT_FALSE(FindDisplayUnit(Q::Impedance, "mohm"));  // mOhm or MOhm
-  EXPECT_FALSE(FindDisplayUnit(Q::Frequency, "nF"));
+  // Either case names a unit, but milli never becomes mega or back.
+  struct Name {
+    Q quantity;
+    const char* name;
+    const char* unit;  // nullptr: none
+  };
+  const Name names[] = {
+      {Q::Frequency, "Mhz", "MHz"},  {Q::Frequency, "KHz", "KHz"}, {Q::Frequency, "khz", "KHz"},
+      {Q::Frequency, "ghz", "GHz"},  {Q::Frequency, "mHz", nullptr}, {Q::Frequency, "mhz", nullptr},
+      {Q::Frequency, "nF", nullptr}, {Q::Capacitance, "NF", "nF"},    {Q::Length, "MM", nullptr},
+      {Q::Impedance, "mohm", "mOhm"}, {Q::Impedance, "MOHM", "MOhm"}, {Q::Inductance, "Uh", "uH"},
+  };
+  for (const Name& name : names) {
+    SCOPED_TRACE(name.name);
+    const DisplayUnit* unit = FindDisplayUnit(name.quantity, name.name);
+    EXPECT_EQ(unit ? unit->text : "none", name.unit ? name.unit : "none");
+  }
 }
 
 }  // namespace
