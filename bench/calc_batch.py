@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Batch throughput of tavelin-calc against awk on the same rows.
+"""Batch throughput of tavelin-calc against mawk on the same rows.
 
-Writes a million rows of L and C (random values from 1 to 999 with the
-prefix letters u and p), lets `tavelin-calc f -` compute them from standard
-input, and `awk '{ print 1/(6.283185307179586*sqrt($1*$2)) }'` the same
-values written as plain numbers (4.7e-6 for 4,7u), both into /dev/null,
-alternately. Prints the median wall time of each, their ratio, and the
-peak memory of tavelin-calc (measured by GNU time, Debian's package time)
-for a tenth of the rows and for all of them, which must be the same: the
-rows stream through.
+Five workloads, each a million rows through standard input into /dev/null:
+  prefixed   `f -` on short prefixed values ("470u 33p")
+  plain      `f -` on plain six-significant-digit numbers ("0.000919971 2.60234e-08")
+  json       `--format=json f -` on the plain numbers (mawk as for plain)
+  nagaoka    `--model=nagaoka coil -` (mawk: the long-coil formula)
+  failing    `f -` on rows that all fail (against tavelin-calc's plain run)
+Runs alternate between the two programs; each ratio is taken within its
+pair, and the median of the ratios is printed, in processor time (user +
+system, from GNU time) and in wall time. Then the peak memory of
+tavelin-calc for a tenth of the rows and for all of them, which must be
+the same: the rows stream through.
 
     bench/calc_batch.py build/app/tavelin-calc [--rows 1000000] [--runs 7]
 """
@@ -22,31 +25,54 @@ import sys
 import tempfile
 import time
 
-AWK_PROGRAM = "{ print 1/(6.283185307179586*sqrt($1*$2)) }"
+RESONANCE = "{ print 1/(6.283185307179586*sqrt($1*$2)) }"
+# The window's coil in henry from D and l in metres: 1e-9 * N^2 * (D/mm)^2 / (l/mm).
+LONG_COIL = "{ d = $1 * 1000; l = $2 * 1000; print 1e-9 * $3 * $3 * d * d / l }"
 
 
-def write_rows(folder, rows):
-    prefixed, plain = os.path.join(folder, "rows.txt"), os.path.join(folder, "plain.txt")
+def write_inputs(folder, rows):
     generator = random.Random(20261216)
-    with open(prefixed, "w") as calc_rows, open(plain, "w") as awk_rows:
-        for _ in range(rows):
-            inductance, capacitance = generator.randint(1, 999), generator.randint(1, 999)
-            calc_rows.write(f"{inductance}u {capacitance}p\n")
-            awk_rows.write(f"{inductance}e-6 {capacitance}e-12\n")
-    return prefixed, plain
+    paths = {name: os.path.join(folder, name + ".txt")
+             for name in ("prefixed", "prefixed_awk", "plain", "coil", "failing")}
+    files = {name: open(path, "w") for name, path in paths.items()}
+    for _ in range(rows):
+        inductance, capacitance = generator.randint(1, 999), generator.randint(1, 999)
+        files["prefixed"].write(f"{inductance}u {capacitance}p\n")
+        files["prefixed_awk"].write(f"{inductance}e-6 {capacitance}e-12\n")
+        files["plain"].write(f"{generator.uniform(1e-4, 1e-3):.6g} "
+                             f"{generator.uniform(1e-8, 1e-7):.6g}\n")
+        files["coil"].write(f"{generator.uniform(1e-3, 1e-1):.6g} "
+                            f"{generator.uniform(1e-3, 1e-1):.6g} {generator.randint(1, 100)}\n")
+        files["failing"].write(f"{inductance}x {capacitance}p\n")
+    for handle in files.values():
+        handle.close()
+    return paths
 
 
 def run_once(command, input_path):
-    # GNU time measures the peak memory: a child of this script would count
-    # the script's own pages from before it started the program.
-    with open(input_path) as rows, open(os.devnull, "w") as nothing:
+    """Wall seconds, processor seconds and peak KiB of one run. GNU time
+    measures, into a file of its own, as the program's messages go to
+    /dev/null."""
+    with tempfile.NamedTemporaryFile(mode="r") as measured, open(input_path) as rows, \
+            open(os.devnull, "w") as nothing:
         started = time.perf_counter()
-        process = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, stdin=rows,
-                                 stdout=nothing, stderr=subprocess.PIPE, text=True)
+        process = subprocess.run(["/usr/bin/time", "-o", measured.name, "-f", "%U %S %M"] + command,
+                                 stdin=rows, stdout=nothing, stderr=nothing)
         elapsed = time.perf_counter() - started
-    if process.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed: {process.stderr}")
-    return elapsed, int(process.stderr.split()[-1])  # seconds, KiB
+        user, system, memory = measured.read().split()[-3:]
+    if process.returncode not in (0, 1):
+        sys.exit(f"{' '.join(command)} failed with status {process.returncode}")
+    return elapsed, float(user) + float(system), int(memory)
+
+
+def compare(mine, theirs, runs):
+    """Median paired ratios (processor, wall) of two (command, input) pairs."""
+    run_once(*mine)
+    run_once(*theirs)
+    pairs = [(run_once(*mine), run_once(*theirs)) for _ in range(runs)]
+    return (statistics.median(a[1] / b[1] for a, b in pairs),
+            statistics.median(a[0] / b[0] for a, b in pairs),
+            max(a[2] for a, _ in pairs))
 
 
 def main():
@@ -55,33 +81,34 @@ def main():
     parser.add_argument("--rows", type=int, default=1_000_000)
     parser.add_argument("--runs", type=int, default=7)
     arguments = parser.parse_args()
+    calc = arguments.program
 
     with tempfile.TemporaryDirectory() as folder:
-        prefixed, plain = write_rows(folder, arguments.rows)
-        with open(prefixed) as rows, open(os.path.join(folder, "tenth.txt"), "w") as tenth:
+        paths = write_inputs(folder, arguments.rows)
+        workloads = [
+            ("prefixed", ([calc, "f", "-"], paths["prefixed"]),
+             (["mawk", RESONANCE], paths["prefixed_awk"])),
+            ("plain", ([calc, "f", "-"], paths["plain"]), (["mawk", RESONANCE], paths["plain"])),
+            ("json", ([calc, "--format=json", "f", "-"], paths["plain"]),
+             (["mawk", RESONANCE], paths["plain"])),
+            ("nagaoka", ([calc, "--model=nagaoka", "coil", "-"], paths["coil"]),
+             (["mawk", LONG_COIL], paths["coil"])),
+            ("failing", ([calc, "f", "-"], paths["failing"]), ([calc, "f", "-"], paths["plain"])),
+        ]
+        print(f"rows: {arguments.rows}, runs: {arguments.runs} pairs each, alternating")
+        print(f"{'workload':10} {'cpu ratio':>10} {'wall ratio':>11} {'peak MiB':>9}")
+        for name, mine, theirs in workloads:
+            cpu, wall, memory = compare(mine, theirs, arguments.runs)
+            print(f"{name:10} {cpu:10.2f} {wall:11.2f} {memory / 1024:9.1f}")
+
+        tenth = os.path.join(folder, "tenth.txt")
+        with open(paths["plain"]) as rows, open(tenth, "w") as out:
             for index, row in enumerate(rows):
                 if index % 10 == 0:
-                    tenth.write(row)
-        calc = [arguments.program, "f", "-"]
-        awk = ["awk", AWK_PROGRAM]
-        run_once(calc, prefixed)  # once each to warm the caches
-        run_once(awk + [plain], "/dev/null")
-        calc_runs, awk_runs = [], []
-        for _ in range(arguments.runs):
-            calc_runs.append(run_once(calc, prefixed))
-            awk_runs.append(run_once(awk + [plain], "/dev/null"))
-        _, tenth_memory = run_once(calc, os.path.join(folder, "tenth.txt"))
-
-    calc_time = statistics.median(run[0] for run in calc_runs)
-    awk_time = statistics.median(run[0] for run in awk_runs)
-    ratio = statistics.median(mine[0] / theirs[0] for mine, theirs in zip(calc_runs, awk_runs))
-    memory = max(run[1] for run in calc_runs)
-    print(f"rows: {arguments.rows}, runs: {arguments.runs} each, alternating")
-    print(f"tavelin-calc f -  {calc_time * 1000:8.1f} ms")
-    print(f"awk               {awk_time * 1000:8.1f} ms")
-    print(f"ratio             {ratio:8.2f}")
-    print(f"peak memory       {tenth_memory / 1024:6.1f} MiB for {arguments.rows // 10} rows, "
-          f"{memory / 1024:.1f} MiB for {arguments.rows}")
+                    out.write(row)
+        print(f"peak memory: {run_once([calc, 'f', '-'], tenth)[2] / 1024:.1f} MiB for "
+              f"{arguments.rows // 10} rows, "
+              f"{run_once([calc, 'f', '-'], paths['plain'])[2] / 1024:.1f} MiB for {arguments.rows}")
 
 
 if __name__ == "__main__":
