@@ -38,6 +38,11 @@ case "${1:-}" in
   # The test preset keeps wine in build/windows/wine and makes no menu
   # entries on this machine's desktop from the installer test's shortcuts.
   ctest --preset windows
+  # Each wine prefix's server ends 3 s after its last program, and takes
+  # wine's own services with it.
+  for prefix in build/windows/wine*/; do
+    WINEPREFIX="$PWD/$prefix" timeout 60 wineserver -w || true
+  done
   check_nothing_left_running
   exit 0
   ;;
