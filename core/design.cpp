@@ -72,10 +72,10 @@ NagaokaLengths NagaokaLengthsFor(Extended diameter) {
 }
 
 // The l' whose Nagaoka coil comes nearest `target` > 0, among the lengths
-// of the proven range and a factor of 2 beyond it. Its inductance falls as the coil grows longer:
-// bisected, geometrically while the bracket spans more than a factor of 2,
-// then arithmetically down to neighbouring values. A target beyond the
-// range's coils is an overflow.
+// of the proven range and a factor of 2 beyond it. Its inductance falls as
+// the coil grows longer: bisected, geometrically while the bracket spans
+// more than a factor of 2, then arithmetically down to neighbouring
+// values. A target beyond the range's coils is an overflow.
 Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
   const auto inductanceAt = [&](Extended length) {
     return CoilInductanceOf({diameter, length, turns}, CoilModel::Nagaoka);
@@ -151,10 +151,6 @@ constexpr DisplayUnit TurnsDisplay[] = {{"Wnd", 1, false}};
 constexpr DisplayUnit OhmDisplay[] = {
     {"MOhm", 1'000'000, true}, {"kOhm", 1'000, true}, {"Ohm", 1, true}, {"mOhm", 1'000, false}};
 // clang-format on
-
-}  // namespace
-
-namespace {
 
 // Reads the knowns in the window's order: the coil's turns, diameter and
 // length first, then the others in the command's order. `rejected(i,
@@ -383,8 +379,7 @@ std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit)
   }
   std::string text = FormatFixed(Checked(rescale(*unit)), 3);
   // Rounded up to a thousand: the next larger unit shows it as 1.000.
-  if (chosen && unit != units.data() &&
-      (text == "1000.000" || text == "-1000.000")) {
+  if (chosen && unit != units.data() && (text == "1000.000" || text == "-1000.000")) {
     --unit;
     text = FormatFixed(Checked(rescale(*unit)), 3);
   }

@@ -201,8 +201,8 @@ std::string UnitTexts(Quantity quantity);
 // The value in the unit with 3 decimals and the unit's text, as the window
 // rescales ("1.565 MHz"); without a unit, the largest in which the number
 // is at least 1 in magnitude, or the smallest, and the next larger one
-// where the text would read 1000.000 ("1.000 uH", not "1000.000 nH"). Throws FloatingPointFailure
-// (overflow) when rescaling leaves the range.
+// where the text would read 1000.000 ("1.000 uH", not "1000.000 nH").
+// Throws FloatingPointFailure (overflow) when rescaling leaves the range.
 std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit = nullptr);
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

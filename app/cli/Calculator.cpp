@@ -179,8 +179,8 @@ void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner)
 
 }  // namespace
 
-int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input,
-                  ByteOutput& output, ByteOutput& errors) {
+int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, ByteOutput& output,
+                  ByteOutput& errors) {
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     std::string report(Name);

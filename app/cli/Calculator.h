@@ -20,7 +20,7 @@ namespace tavelin::calc {
 // would wait, so that a program on the other end of two pipes gets each
 // answer as soon as it is computed.
 //   {"f", "L=4,7u", "C=2,2n"} -> "1.565 MHz\n", 0
-int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input,
-                  ByteOutput& output, ByteOutput& errors);
+int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, ByteOutput& output,
+                  ByteOutput& errors);
 
 }  // namespace tavelin::calc

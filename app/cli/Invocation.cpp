@@ -95,12 +95,12 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     invocation.unit = FindDisplayUnit(form.unknown, *unit);
     if (!invocation.unit)
       return UsageError{"unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +
-                        std::string(SymbolOf(form.unknown)) + " (" + UnitTexts(form.unknown) +
-                        ")"};
+                        std::string(SymbolOf(form.unknown)) + " (" + UnitTexts(form.unknown) + ")"};
   }
   if (invocation.raw && (unit || formatGiven))
-    return UsageError{std::string("--raw schreibt die Grundeinheit des Fensters und passt nicht zu ") +
-                      (unit ? "--unit" : "--format")};
+    return UsageError{
+        std::string("--raw schreibt die Grundeinheit des Fensters und passt nicht zu ") +
+        (unit ? "--unit" : "--format")};
 
   const std::vector<std::string_view> knowns(operands.begin() + 1, operands.end());
   for (const std::string_view known : knowns) {

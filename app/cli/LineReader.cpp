@@ -20,7 +20,8 @@ LineReader::Outcome LineReader::Next(std::string_view& line) {
   for (;;) {
     char* const start = buffer_.get() + begin_;
     if (const void* newline = std::memchr(start, '\n', end_ - begin_)) {
-      const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
+      const std::size_t length =
+          static_cast<std::size_t>(static_cast<const char*>(newline) - start);
       line = {start, length};
       begin_ += length + 1;
       if (!skipping_) return Outcome::Line;

@@ -31,11 +31,20 @@ std::variant<KnownValue, RowError> ValueOf(std::string_view utf8) {
                                window::Utf8ToWindows1252(ends.substr(dots + 2)), series});
 }
 
-Extended ReadEnd(const std::string& text, std::string& message) {
-  return ReadQuantity(text, [&](const std::string& shown) {
-    if (message.empty()) message = shown;
-  });
+// A range's ends as the reader gives them, and the message for the first
+// end it rejects (none when both read). Throws FloatingPointFailure.
+struct RangeEnds {
+  Extended low, high;
+  std::string message;
+};
+RangeEnds ReadEnds(const KnownRange& range) {
+  const QuantityRead low = ReadQuantityValue(range.low);
+  const QuantityRead high = ReadQuantityValue(range.high);
+  const QuantityRead& rejected = low.value == 0 ? low : high;
+  return {low.value, high.value, rejected.value == 0 ? RejectionMessage(rejected.position) : ""};
 }
+
+std::string QuotedRange(const KnownRange& range) { return Quoted(range.low + ".." + range.high); }
 
 }  // namespace
 
@@ -95,11 +104,9 @@ std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns) {
     const auto* range = std::get_if<KnownRange>(&known);
     if (!range) continue;
     try {
-      std::string message;
-      const Extended low = ReadEnd(range->low, message);
-      const Extended high = ReadEnd(range->high, message);
-      if (message.empty() && low > high)
-        return RowError{"der Bereich " + Quoted(range->low + ".." + range->high) +
+      const RangeEnds ends = ReadEnds(*range);
+      if (ends.message.empty() && ends.low > ends.high)
+        return RowError{"der Bereich " + QuotedRange(*range) +
                         " ist umgekehrt: erst das kleinere Ende"};
     } catch (const FloatingPointFailure&) {
       // reported as the row's failure
@@ -118,16 +125,14 @@ std::optional<RowError> Rows::Start(const std::vector<KnownValue>& knowns) {
       texts_[i] = std::get<std::string>(knowns[i]);
       continue;
     }
-    std::string message;
     try {
-      const Extended low = ReadEnd(range->low, message);
-      const Extended high = ReadEnd(range->high, message);
-      if (!message.empty()) return RowError{message};
-      const std::optional<SeriesValue> first = NeighboursInSeries(*range->series, low).above;
-      if (!first || !(first->value <= high))
-        return RowError{"der Bereich " + Quoted(range->low + ".." + range->high) +
+      const RangeEnds ends = ReadEnds(*range);
+      if (!ends.message.empty()) return RowError{ends.message};
+      const std::optional<SeriesValue> first = NeighboursInSeries(*range->series, ends.low).above;
+      if (!first || !(first->value <= ends.high))
+        return RowError{"der Bereich " + QuotedRange(*range) +
                         " enth\u00e4lt keinen Wert der Reihe " + std::string(range->series->name)};
-      ranges_[i] = Walk{range->series, first->position, high, *first};
+      ranges_[i] = Walk{range->series, first->position, ends.high, *first};
     } catch (const FloatingPointFailure& failure) {
       return RowError{std::string(failure.what()) + "."};
     }

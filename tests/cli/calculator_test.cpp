@@ -259,14 +259,18 @@ TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
     const char* errors;
   };
   const Row rows[] = {
-      {{"coil", "D=10m", "l=-10m", "N=3"}, "Error\n",
+      {{"coil", "D=10m", "l=-10m", "N=3"},
+       "Error\n",
        "tavelin-calc: l: negativer Wert, nur positive Werte sind m\u00f6glich\n"},
-      {{"l", "D=10m", "N=3", "L=-1u"}, "Error\n",
+      {{"l", "D=10m", "N=3", "L=-1u"},
+       "Error\n",
        "tavelin-calc: L: negativer Wert, nur positive Werte sind m\u00f6glich\n"},
-      {{"--model=nagaoka", "l", "D=35,79m", "N=1", "L=49,41u"}, "Error\n",
+      {{"--model=nagaoka", "l", "D=35,79m", "N=1", "L=49,41u"},
+       "Error\n",
        "tavelin-calc: L: keine Spule mit D/l von 1e-4 bis 1e4 gibt diese Induktivit\u00e4t, und "
        "au\u00dferhalb davon ist das Modell nagaoka nicht gepr\u00fcft\n"},
-      {{"--model=nagaoka", "coil", "D=1", "l=10u", "N=1"}, "Error\n",
+      {{"--model=nagaoka", "coil", "D=1", "l=10u", "N=1"},
+       "Error\n",
        "tavelin-calc: D/l liegt au\u00dferhalb von 1e-4 bis 1e4, wo das Modell nagaoka "
        "gepr\u00fcft ist\n"},
       {{"--model=nagaoka", "coil", "D=1", "l=100u", "N=1"}, "6.344 uH\n", ""},  // D/l = 1e4
@@ -275,7 +279,8 @@ TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
       {{"C", "f=10G", "L=100n"}, "2.533 fF\n", ""},
       // No whole turn below 1: said, not dropped.
       {{"--series=E12", "N", "D=10m", "l=12m", "L=1n"},
-       "0.346 Wnd  below=keiner  above=1 (8.333 nH)\n", ""},
+       "0.346 Wnd  below=keiner  above=1 (8.333 nH)\n",
+       ""},
       {{"--format=json", "--series=E12", "N", "D=10m", "l=12m", "L=1n"},
        "{\"D\":\"0.01\",\"l\":\"0.011999999999999999999\",\"L\":\"1e-9\","
        "\"N\":\"0.34641016151377545867\",\"below\":null,"
@@ -306,8 +311,9 @@ TEST(Calculator, TextsFromTheInputAreMadeSafe) {
   const Result json = Calc({"--format=json", "f", "-"}, "L=1 \xFF=2\n");
   EXPECT_EQ(json.output,
             "{\"error\":\"unbekannte Gr\u00f6\u00dfe \u00bb\\ufffd\u00ab (erwartet: L C)\"}\n");
-  EXPECT_EQ(Calc({"f", "-"}, "L=1 \x1B[31m=2\n").errors,
-            "tavelin-calc: Zeile 1: unbekannte Gr\u00f6\u00dfe \u00bb\\x1b[31m\u00ab (erwartet: L C)\n");
+  EXPECT_EQ(
+      Calc({"f", "-"}, "L=1 \x1B[31m=2\n").errors,
+      "tavelin-calc: Zeile 1: unbekannte Gr\u00f6\u00dfe \u00bb\\x1b[31m\u00ab (erwartet: L C)\n");
 }
 
 TEST(Calculator, StreamsAreKeptAsUnixToolsKeepThem) {
@@ -318,7 +324,8 @@ TEST(Calculator, StreamsAreKeptAsUnixToolsKeepThem) {
     TextInput many(rows);  // read in 293 pieces to the end
     TextOutput out(100), err;
     EXPECT_EQ(RunCalculator(batch, many, out, err), 1);
-    EXPECT_EQ(err.text, "tavelin-calc: Fehler beim Schreiben der Ausgabe: No space left on device\n");
+    EXPECT_EQ(err.text,
+              "tavelin-calc: Fehler beim Schreiben der Ausgabe: No space left on device\n");
     EXPECT_LT(many.reads, 30);
   }
   {  // A read error is a failure, after the rows before it.
@@ -332,17 +339,15 @@ TEST(Calculator, StreamsAreKeptAsUnixToolsKeepThem) {
     TextInput in("1u 1n\n1u x\n1u 0\n");
     TextOutput out, err;
     EXPECT_EQ(RunCalculator(batch, in, out, err), 1);
-    EXPECT_EQ(err.writes,
-              (std::vector<std::string>{"tavelin-calc: Zeile 2: C: Error, invalid input data [1] !\n",
-                                        "tavelin-calc: Zeile 3: C: Error, invalid input data [0] !\n"}));
+    EXPECT_EQ(err.writes, (std::vector<std::string>{
+                              "tavelin-calc: Zeile 2: C: Error, invalid input data [1] !\n",
+                              "tavelin-calc: Zeile 3: C: Error, invalid input data [0] !\n"}));
     EXPECT_EQ(out.writes, (std::vector<std::string>{"5.033 MHz\nError\nError\n"}));
   }
   {  // A line longer than 64 KiB fails alone; the rows after it go on.
-    const Result result =
-        Calc(batch, "1u 1n\n" + std::string(70'000, '1') + " 1n\n4,7u 2,2n");
+    const Result result = Calc(batch, "1u 1n\n" + std::string(70'000, '1') + " 1n\n4,7u 2,2n");
     EXPECT_EQ(result.output, "5.033 MHz\nError\n1.565 MHz\n");
-    EXPECT_EQ(result.errors,
-              "tavelin-calc: Zeile 2: Zeile zu lang (h\u00f6chstens 65536 Bytes)\n");
+    EXPECT_EQ(result.errors, "tavelin-calc: Zeile 2: Zeile zu lang (h\u00f6chstens 65536 Bytes)\n");
   }
 }
 

@@ -216,10 +216,12 @@ TEST(DisplayUnits, RescaleAsTheWindowDoes) {
     const char* unit;  // nullptr: none
   };
   const Name names[] = {
-      {Q::Frequency, "Mhz", "MHz"},  {Q::Frequency, "KHz", "KHz"}, {Q::Frequency, "khz", "KHz"},
-      {Q::Frequency, "ghz", "GHz"},  {Q::Frequency, "mHz", nullptr}, {Q::Frequency, "mhz", nullptr},
-      {Q::Frequency, "nF", nullptr}, {Q::Capacitance, "NF", "nF"},    {Q::Length, "MM", nullptr},
-      {Q::Impedance, "mohm", "mOhm"}, {Q::Impedance, "MOHM", "MOhm"}, {Q::Inductance, "Uh", "uH"},
+      {Q::Frequency, "Mhz", "MHz"},   {Q::Frequency, "KHz", "KHz"},
+      {Q::Frequency, "khz", "KHz"},   {Q::Frequency, "ghz", "GHz"},
+      {Q::Frequency, "mHz", nullptr}, {Q::Frequency, "mhz", nullptr},
+      {Q::Frequency, "nF", nullptr},  {Q::Capacitance, "NF", "nF"},
+      {Q::Length, "MM", nullptr},     {Q::Impedance, "mohm", "mOhm"},
+      {Q::Impedance, "MOHM", "MOhm"}, {Q::Inductance, "Uh", "uH"},
   };
   for (const Name& name : names) {
     SCOPED_TRACE(name.name);
