@@ -65,8 +65,11 @@ def main():
     program, reader = sys.argv[1:3]
     desktop = Desktop()
     try:
-        desktop.environment["WINEPREFIX"] = os.environ.get(
-            "WINEPREFIX", os.path.expanduser("~/.wine")) + "-live"
+        prefix = os.environ.get("WINEPREFIX", os.path.expanduser("~/.wine")) + "-live"
+        desktop.environment["WINEPREFIX"] = prefix
+        # The server is started before any program, and does not make the
+        # prefix's folder itself; wine fills it in at the first program.
+        os.makedirs(prefix, exist_ok=True)
         desktop.start_x_server()
         desktop.start_window_manager()
         server = desktop.start(["wineserver", "--foreground", "--persistent"])
