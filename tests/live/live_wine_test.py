@@ -12,6 +12,7 @@ WM_GETTEXT). Everything it starts it ends again, by process id.
     live_wine_test.py PROGRAM READER
 """
 import os
+import subprocess
 import sys
 
 from desktop import Desktop, wait_for
@@ -108,6 +109,9 @@ def main():
         take_picture(desktop, "error")
         print("live wine: typed, clicked and read back from outside the program")
     finally:
+        # Wine's own services outlive a server that is only stopped: the
+        # server ends them first.
+        subprocess.run(["wineserver", "-k"], env=desktop.environment, timeout=30, check=False)
         desktop.end()
 
 
