@@ -48,11 +48,14 @@ if(NOT (status EQUAL 0 AND output STREQUAL version))
   fail("Qt's options with --version")
 endif()
 
-# Any other start opens the window, which runs until it is stopped. It is
-# started directly, with no launcher between: the timeout ends only the
-# process CMake started, and that must be the window itself.
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} -platform offscreen -style Fusion
-                TIMEOUT 5 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status MATCHES "timeout")
+# Any other start opens the window, which runs until it is stopped.
+# coreutils' timeout stops it, and anything it started, after 5 s, with
+# status 124: CMake's own TIMEOUT only stops waiting on newer CMakes, and
+# leaves the program running.
+find_program(TIMEOUT timeout REQUIRED)
+execute_process(COMMAND ${TIMEOUT} --kill-after=5 5 ${EMULATOR} ${PROGRAM} -platform offscreen
+                        -style Fusion
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 124)
   fail("-platform offscreen did not open the window")
 endif()
