@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/quantity.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/decimal.h"
@@ -8,40 +10,62 @@
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
-const Prefix* FindPrefix(char letter) {
-  for (const Prefix& prefix : Prefixes)
-    if (prefix.letter == letter) return &prefix;
-  return nullptr;
-}
+// The index in Prefixes of each byte that is a prefix letter, else -1.
+constexpr std::array<signed char, 256> PrefixIndex = [] {
+  std::array<signed char, 256> index{};
+  index.fill(-1);
+  for (std::size_t i = 0; i < Prefixes.size(); ++i)
+    index[static_cast<unsigned char>(Prefixes[i].letter)] = static_cast<signed char>(i);
+  return index;
+}();
 
-void ReplaceFirst(std::string& text, char from, char to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text[at] = to;
-}
+int PrefixIndexOf(char c) { return PrefixIndex[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
+// The reader turns a final prefix letter into the factor. Otherwise the
+// first of each prefix letter inside the text becomes a decimal point, and
+// the letter latest in Prefixes gives the factor. Then the first comma
+// becomes a point, and without a final letter the second one too. One scan
+// finds every place to change; a text with none is parsed as it stands.
 QuantityRead ReadQuantityValue(std::string_view text) {
   fpu::Scope scope;
-  std::string copy(text);
   Extended factor = 1;
-  if (!copy.empty()) {
-    if (const Prefix* suffix = FindPrefix(copy.back())) {
-      factor = suffix->factor;
-      copy.pop_back();
-    } else {
-      ReplaceFirst(copy, ',', '.');
-      for (const Prefix& prefix : Prefixes) {
-        const std::size_t at = copy.find(prefix.letter);
-        if (at == std::string::npos) continue;
-        factor = prefix.factor;
-        copy[at] = '.';
-      }
-    }
+  std::string_view number = text;
+  const int suffix = text.empty() ? -1 : PrefixIndexOf(text.back());
+  if (suffix >= 0) {
+    factor = Prefixes[suffix].factor;
+    number.remove_suffix(1);
   }
-  ReplaceFirst(copy, ',', '.');
+  const std::size_t commasChanged = suffix >= 0 ? 1 : 2;
 
-  const ParsedDecimal parsed = ParseDecimal(copy);
+  std::array<std::size_t, Prefixes.size() + 2> points;
+  std::size_t pointCount = 0, commas = 0;
+  unsigned lettersSeen = 0;
+  int latestLetter = -1;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == ',') {
+      if (commas < commasChanged) points[pointCount++] = i;
+      ++commas;
+      continue;
+    }
+    const int letter = suffix >= 0 ? -1 : PrefixIndexOf(c);
+    if (letter < 0 || (lettersSeen & (1u << letter)) != 0) continue;
+    lettersSeen |= 1u << letter;
+    points[pointCount++] = i;
+    latestLetter = std::max(latestLetter, letter);
+  }
+  if (latestLetter >= 0) factor = Prefixes[latestLetter].factor;
+
+  ParsedDecimal parsed;
+  if (pointCount == 0) {
+    parsed = ParseDecimal(number);
+  } else {
+    std::string changed(number);
+    for (std::size_t i = 0; i < pointCount; ++i) changed[points[i]] = '.';
+    parsed = ParseDecimal(changed);
+  }
   // A product that underflows to zero is no value either, and is reported
   // like a text that reads as zero, so that 0 always comes with a message.
   const Extended value = parsed.position == 0 ? fpu::Checked(parsed.value * factor) : 0;

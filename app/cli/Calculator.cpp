@@ -197,6 +197,9 @@ int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, B
     return 1;
   }
   const Invocation& invocation = std::get<Invocation>(parsed);
+  // The calculation's floating-point settings, loaded once for all rows
+  // rather than by every step of every row.
+  fpu::Scope calculation;
   RowRunner runner(invocation, output, errors);
   if (invocation.batch)
     RunBatch(invocation, input, runner);

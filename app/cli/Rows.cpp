@@ -14,21 +14,36 @@ std::string KnownNames(const QuestionForm& form) {
   return names;
 }
 
-// "1n..10n@E12" is a range; anything else is a field text for the reader.
-std::variant<KnownValue, RowError> ValueOf(std::string_view utf8) {
-  const std::size_t at = utf8.rfind('@');
-  if (at == std::string_view::npos) {
-    if (utf8.find("..") != std::string_view::npos)
-      return RowError{"der Bereich " + Quoted(utf8) + " nennt keine Reihe (etwa 1n..10n@E12)"};
-    return KnownValue(window::Utf8ToWindows1252(utf8));
+// Sets `known` to the value a token gives: "1n..10n@E12" is a range,
+// anything else a field text for the reader. A text reuses the string
+// already there, so a batch's rows allocate nothing.
+std::optional<RowError> SetValue(std::string_view utf8, KnownValue& known) {
+  bool ascii = true, marked = false;  // marked: holds "@" or ".."
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    ascii = ascii && (c & 0x80) == 0;
+    marked = marked || c == '@' || (c == '.' && i + 1 < utf8.size() && utf8[i + 1] == '.');
   }
+  if (!marked) {
+    std::string* text = std::get_if<std::string>(&known);
+    if (!text) text = &known.emplace<std::string>();
+    if (ascii)
+      text->assign(utf8);
+    else
+      *text = window::Utf8ToWindows1252(utf8);
+    return std::nullopt;
+  }
+  const std::size_t at = utf8.rfind('@');
+  if (at == std::string_view::npos)
+    return RowError{"der Bereich " + Quoted(utf8) + " nennt keine Reihe (etwa 1n..10n@E12)"};
   const std::string_view ends = utf8.substr(0, at);
   const std::size_t dots = ends.find("..");
   const Series* series = FindSeries(utf8.substr(at + 1));
   if (dots == std::string_view::npos || !series)
     return RowError{"ungültiger Bereich " + Quoted(utf8) + " (etwa 1n..10n@E12)"};
-  return KnownValue(KnownRange{window::Utf8ToWindows1252(ends.substr(0, dots)),
-                               window::Utf8ToWindows1252(ends.substr(dots + 2)), series});
+  known = KnownRange{window::Utf8ToWindows1252(ends.substr(0, dots)),
+                     window::Utf8ToWindows1252(ends.substr(dots + 2)), series};
+  return std::nullopt;
 }
 
 // A range's ends as the reader gives them, and the message for the first
@@ -66,13 +81,14 @@ void SplitLine(std::string_view line, std::vector<std::string_view>& tokens) {
 std::optional<RowError> KnownsOf(const QuestionForm& form,
                                  const std::vector<std::string_view>& tokens,
                                  std::vector<KnownValue>& knowns) {
-  std::array<std::optional<KnownValue>, Rows::MaxKnowns> values;
+  std::array<bool, Rows::MaxKnowns> given{};
+  knowns.resize(form.knownCount);
   int nextUnnamed = 0;
   for (const std::string_view token : tokens) {
     const std::size_t equals = token.find('=');
     int slot = -1;
     if (equals == std::string_view::npos) {
-      while (nextUnnamed < form.knownCount && values[nextUnnamed]) ++nextUnnamed;
+      while (nextUnnamed < form.knownCount && given[nextUnnamed]) ++nextUnnamed;
       if (nextUnnamed == form.knownCount)
         return RowError{"zu viele Werte (erwartet: " + KnownNames(form) + ")"};
       slot = nextUnnamed;
@@ -81,20 +97,19 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
       for (int i = 0; i < form.knownCount; ++i)
         if (SymbolOf(form.knowns[i]) == name) slot = i;
       if (slot < 0)
-        return RowError{"unbekannte Gr\u00f6\u00dfe " + Quoted(name) +
-                        " (erwartet: " + KnownNames(form) + ")"};
-      if (values[slot]) return RowError{Quoted(name) + " ist zweimal angegeben"};
+        return RowError{"unbekannte Größe " + Quoted(name) + " (erwartet: " + KnownNames(form) +
+                        ")"};
+      if (given[slot]) return RowError{Quoted(name) + " ist zweimal angegeben"};
     }
-    auto value = ValueOf(equals == std::string_view::npos ? token : token.substr(equals + 1));
-    if (auto* error = std::get_if<RowError>(&value)) return *error;
-    values[slot] = std::get<KnownValue>(std::move(value));
+    given[slot] = true;
+    const std::string_view value =
+        equals == std::string_view::npos ? token : token.substr(equals + 1);
+    if (std::optional<RowError> error = SetValue(value, knowns[slot])) return error;
   }
-  knowns.resize(form.knownCount);
   for (int i = 0; i < form.knownCount; ++i) {
-    if (!values[i])
+    if (!given[i])
       return RowError{"es fehlt " + Quoted(SymbolOf(form.knowns[i])) +
                       " (erwartet: " + KnownNames(form) + ")"};
-    knowns[i] = std::move(*values[i]);
   }
   return std::nullopt;
 }

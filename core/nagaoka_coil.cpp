@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// In units of A = D'·N²·NagaokaScale / 1000, the coil's inductance is
+// G(u) = u·K(u) of the ratio u = D'/l' alone, and G rises with u. A table
+// of G over the ratios gives the first guess of u for a target, and the
+// slope of the inverse there gives one Newton step; the secant method
+// then refines the length against the coil's own inductance.
+#include "core/nagaoka_coil.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/calculators.h"
+#include "core/nagaoka.h"
+
+namespace tavelin::inline TAVELIN_BACKEND {
+namespace {
+
+using fpu::Checked;
+
+struct RatioPoint {
+  Extended ratio;   // u
+  Extended scaled;  // G(u)
+};
+// u = 2^(j/32) for j = -480 ... 480.
+using RatioTable = std::array<RatioPoint, 961>;
+
+const RatioTable& Table() {
+  static const RatioTable table = [] {
+    fpu::Scope scope;
+    RatioTable points;
+    const Extended step = Checked(Sqrt(Sqrt(Sqrt(Sqrt(Sqrt(Extended(2)))))));
+    Extended ratio = FromEncoding({0x3FFF - 15, 0x8000000000000000});  // 2^-15
+    for (RatioPoint& point : points) {
+      point = {ratio, NagaokaShape(ratio)};
+      ratio = Checked(ratio * step);
+    }
+    return points;
+  }();
+  return table;
+}
+
+// The ratio u whose G is `scaled`, and du/dG there: the quadratic through
+// the three tabled points around it, as u of G.
+struct Guess {
+  Extended ratio, slope;
+};
+Guess RatioFor(Extended scaled) {
+  const RatioTable& table = Table();
+  const auto above = std::upper_bound(
+      table.begin(), table.end(), scaled,
+      [](Extended value, const RatioPoint& point) { return value < point.scaled; });
+  const auto first = std::clamp<std::ptrdiff_t>(above - table.begin() - 1, 0, table.size() - 3);
+  const RatioPoint* p = table.data() + first;
+  Extended ratio = 0, slope = 0;
+  for (int a = 0; a < 3; ++a) {
+    const int b = (a + 1) % 3, d = (a + 2) % 3;
+    const Extended offB = scaled - p[b].scaled, offD = scaled - p[d].scaled;
+    const Extended weight =
+        p[a].ratio / ((p[a].scaled - p[b].scaled) * (p[a].scaled - p[d].scaled));
+    ratio = ratio + weight * (offB * offD);
+    slope = slope + weight * (offB + offD);
+  }
+  return {Checked(ratio), Checked(slope)};
+}
+
+struct Point {
+  Extended length, excess;  // the coil's inductance less the target
+};
+
+// Enough to halve any bracket down to neighbouring lengths.
+constexpr int StepLimit = 100;
+constexpr Extended TwoUnitsInTheLastPlace = FromEncoding({0x3FFF - 62, 0x8000000000000000});
+
+}  // namespace
+
+Extended NagaokaCoilInductance(Extended diameter, Extended length, Extended turns) {
+  fpu::Scope scope;
+  const Extended simple = CoilInductance(diameter, length, turns);
+  const Extended ratio = Checked(diameter / length);
+  return Checked(simple * Checked(NagaokaScale * NagaokaCoefficient(ratio)));
+}
+
+Extended NagaokaUnit(Extended diameter, Extended turns) {
+  fpu::Scope scope;
+  return Checked(Checked(diameter * Checked(turns * turns)) * NagaokaScale / 1000);
+}
+
+Extended NagaokaShape(Extended ratio) {
+  fpu::Scope scope;
+  return Checked(ratio * NagaokaCoefficient(ratio));
+}
+
+Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
+  fpu::Scope scope;
+  fpu::Begin(diameter, turns, target);
+  const auto at = [&](Extended length) {
+    return Point{length, Checked(NagaokaCoilInductance(diameter, length, turns) - target)};
+  };
+  const RatioTable& table = Table();
+  const Extended unit = NagaokaUnit(diameter, turns);
+  const Extended scaled = Checked(target / unit);
+  if (!(scaled >= table.front().scaled && scaled <= table.back().scaled))
+    throw FloatingPointFailure(FloatingPointFailureKind::Overflow);
+
+  // The bracket: the root lies above `shorter` and below `longer`, which
+  // move in as points on either side are found.
+  Extended shorter = Checked(diameter / table.back().ratio);
+  Extended longer = Checked(diameter / table.front().ratio);
+  const auto narrow = [&](const Point& point) {
+    (point.excess >= 0 ? shorter : longer) = point.length;
+  };
+  const auto inside = [&](Extended length) { return shorter < length && length < longer; };
+  const auto middle = [&] {
+    return longer > shorter * 2 ? Checked(Sqrt(shorter) * Sqrt(longer))
+                                : Checked((shorter + longer) / 2);
+  };
+
+  const Guess guess = RatioFor(scaled);
+  Extended length = Checked(diameter / guess.ratio);
+  if (!inside(length)) length = middle();
+  Point current = at(length);
+  narrow(current);
+  // Newton's step, with dl'/dL = (dl'/du)(du/dG)(dG/dL) = (-l'/u) · slope / A;
+  // then the secant's, each from the last two points.
+  Extended change = Checked(-current.excess * current.length / guess.ratio * guess.slope / unit);
+  for (int step = 0; step < StepLimit && current.excess != 0; ++step) {
+    // Within two units in the last place the root is as good as found:
+    // the length nearest it is the step's rounded end.
+    if ((change < 0 ? -change : change) <= current.length * TwoUnitsInTheLastPlace)
+      return Checked(current.length - change);
+    length = Checked(current.length - change);
+    if (!inside(length)) length = middle();
+    if (!inside(length)) break;  // shorter and longer are neighbours
+    const Point previous = current;
+    current = at(length);
+    narrow(current);
+    // Neighbouring lengths with the same inductance: as near as it gets.
+    if (current.excess == previous.excess) break;
+    change = Checked(current.excess * (current.length - previous.length) /
+                     (current.excess - previous.excess));
+  }
+  return current.length;
+}
+
+}  // namespace tavelin::inline TAVELIN_BACKEND
