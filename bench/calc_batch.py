@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Batch throughput of tavelin-calc against mawk on the same rows.
 
-Five workloads, each a million rows through standard input into /dev/null:
+Six workloads, each a million rows through standard input into /dev/null:
   prefixed   `f -` on short prefixed values ("470u 33p")
   plain      `f -` on plain six-significant-digit numbers ("0.000919971 2.60234e-08")
   json       `--format=json f -` on the plain numbers (mawk as for plain)
   nagaoka    `--model=nagaoka coil -` (mawk: the long-coil formula)
+  length     `--model=nagaoka l -` on those coils' D, N and L (against the
+             nagaoka workload: the solver's cost beside one coil)
   failing    `f -` on rows that all fail (against tavelin-calc's plain run)
 Runs alternate between the two programs; each ratio is taken within its
 pair, and the median of the ratios is printed, in processor time (user +
@@ -33,7 +35,7 @@ LONG_COIL = "{ d = $1 * 1000; l = $2 * 1000; print 1e-9 * $3 * $3 * d * d / l }"
 def write_inputs(folder, rows):
     generator = random.Random(20261216)
     paths = {name: os.path.join(folder, name + ".txt")
-             for name in ("prefixed", "prefixed_awk", "plain", "coil", "failing")}
+             for name in ("prefixed", "prefixed_awk", "plain", "coil", "length", "failing")}
     files = {name: open(path, "w") for name, path in paths.items()}
     for _ in range(rows):
         inductance, capacitance = generator.randint(1, 999), generator.randint(1, 999)
@@ -41,8 +43,12 @@ def write_inputs(folder, rows):
         files["prefixed_awk"].write(f"{inductance}e-6 {capacitance}e-12\n")
         files["plain"].write(f"{generator.uniform(1e-4, 1e-3):.6g} "
                              f"{generator.uniform(1e-8, 1e-7):.6g}\n")
-        files["coil"].write(f"{generator.uniform(1e-3, 1e-1):.6g} "
-                            f"{generator.uniform(1e-3, 1e-1):.6g} {generator.randint(1, 100)}\n")
+        diameter, length = generator.uniform(1e-3, 1e-1), generator.uniform(1e-3, 1e-1)
+        turns = generator.randint(1, 100)
+        files["coil"].write(f"{diameter:.6g} {length:.6g} {turns}\n")
+        # Near Nagaoka's inductance of that coil, which is below the long coil's.
+        inductance = 1e-6 * turns * turns * diameter * diameter / length / (1 + 0.45 * diameter / length)
+        files["length"].write(f"{diameter:.6g} {turns} {inductance:.6g}\n")
         files["failing"].write(f"{inductance}x {capacitance}p\n")
     for handle in files.values():
         handle.close()
@@ -93,6 +99,8 @@ def main():
              (["mawk", RESONANCE], paths["plain"])),
             ("nagaoka", ([calc, "--model=nagaoka", "coil", "-"], paths["coil"]),
              (["mawk", LONG_COIL], paths["coil"])),
+            ("length", ([calc, "--model=nagaoka", "l", "-"], paths["length"]),
+             ([calc, "--model=nagaoka", "coil", "-"], paths["coil"])),
             ("failing", ([calc, "f", "-"], paths["failing"]), ([calc, "f", "-"], paths["plain"])),
         ]
         print(f"rows: {arguments.rows}, runs: {arguments.runs} pairs each, alternating")

@@ -36,11 +36,10 @@ Extended NagaokaFactor(Extended diameter, Extended length) {
   return Checked(NagaokaScale * NagaokaCoefficient(ratio));
 }
 
-// The window's coil, then Nagaoka's factor.
 Extended CoilInductanceOf(const Coil& coil, CoilModel model) {
-  const Extended simple = CoilInductance(coil.diameter, coil.length, coil.turns);
-  if (model == CoilModel::Simple) return simple;
-  return Checked(simple * NagaokaFactor(coil.diameter, coil.length));
+  if (model == CoilModel::Nagaoka)
+    return NagaokaCoilInductance(coil.diameter, coil.length, coil.turns);
+  return CoilInductance(coil.diameter, coil.length, coil.turns);
 }
 
 Extended TurnsFor(Extended diameter, Extended length, Extended inductance, CoilModel model) {
@@ -62,43 +61,6 @@ Extended SimpleLengthFor(Extended diameter, Extended turns, Extended inductance)
 // Nagaoka's model is proven for 1e-4 <= D/l <= 1e4.
 const Extended NagaokaGreatestRatio = 10'000;
 const Extended NagaokaLeastRatio = FromEncoding({0x3FF1, 0xD1B71758E219652C});  // 1e-4
-
-// The shortest and the longest l' of that range for a diameter D'.
-struct NagaokaLengths {
-  Extended shortest, longest;
-};
-NagaokaLengths NagaokaLengthsFor(Extended diameter) {
-  return {Checked(diameter / NagaokaGreatestRatio), Checked(diameter / NagaokaLeastRatio)};
-}
-
-// The l' whose Nagaoka coil comes nearest `target` > 0, among the lengths
-// of the proven range and a factor of 2 beyond it. Its inductance falls as
-// the coil grows longer: bisected, geometrically while the bracket spans
-// more than a factor of 2, then arithmetically down to neighbouring
-// values. A target beyond the range's coils is an overflow.
-Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
-  const auto inductanceAt = [&](Extended length) {
-    return CoilInductanceOf({diameter, length, turns}, CoilModel::Nagaoka);
-  };
-  // A little beyond the range, for coils at its ends.
-  auto [shorter, longer] = NagaokaLengthsFor(diameter);
-  shorter = Checked(shorter / 2);
-  longer = Checked(longer * 2);
-  if (inductanceAt(shorter) < target || inductanceAt(longer) > target)
-    throw FloatingPointFailure(FloatingPointFailureKind::Overflow);
-  for (;;) {
-    const Extended middle = longer > shorter * 2 ? Checked(Sqrt(shorter) * Sqrt(longer))
-                                                 : Checked((shorter + longer) / 2);
-    if (!(shorter < middle && middle < longer)) break;
-    if (inductanceAt(middle) >= target)
-      shorter = middle;
-    else
-      longer = middle;
-  }
-  const Extended above = Checked(inductanceAt(shorter) - target);
-  const Extended below = Checked(target - inductanceAt(longer));
-  return above <= below ? shorter : longer;
-}
 
 Extended LengthFor(Extended diameter, Extended turns, Extended inductance, CoilModel model) {
   if (model == CoilModel::Simple) return SimpleLengthFor(diameter, turns, inductance);
@@ -207,10 +169,11 @@ std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
   if (form.resonance || model != CoilModel::Nagaoka) return std::nullopt;
   const Coil coil = CoilOf(knowns);
   if (form.question == Question::Length) {
-    const Extended target = knowns[Q::Inductance];
-    const NagaokaLengths lengths = NagaokaLengthsFor(coil.diameter);
-    if (target > CoilInductanceOf({coil.diameter, lengths.shortest, coil.turns}, model) ||
-        target < CoilInductanceOf({coil.diameter, lengths.longest, coil.turns}, model))
+    // The shapes of the range's ends, A·G giving the inductance.
+    static const Extended leastShape = NagaokaShape(NagaokaLeastRatio);
+    static const Extended greatestShape = NagaokaShape(NagaokaGreatestRatio);
+    const Extended shape = Checked(knowns[Q::Inductance] / NagaokaUnit(coil.diameter, coil.turns));
+    if (shape > greatestShape || shape < leastShape)
       return "L: keine Spule mit D/l von 1e-4 bis 1e4 gibt diese Induktivit\u00e4t, und "
              "au\u00dferhalb davon ist das Modell nagaoka nicht gepr\u00fcft";
     return std::nullopt;

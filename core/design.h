@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/floating_point.h"
+#include "core/nagaoka_coil.h"
 #include "core/quantity.h"
 #include "core/series.h"
 
@@ -152,17 +153,13 @@ std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
 //                 Nagaoka × (NagaokaScale · K(D'/l'))
 //   N:            √(((L·1000)·l') / (D'·D')), with L / (NagaokaScale · K) for Nagaoka
 //   l:            l' = ((D'·D')·(N·N)) / (L·1000), l = l'·1000; for Nagaoka the
-//                 length whose coil L comes nearest L, by bisection
+//                 length whose coil L comes nearest L (NagaokaLengthFor)
 //   f L=4,7u C=2,2n -> f = 1565474.6...;  coil D=10m l=12m N=5 -> L = 208.333e-9
 Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns);
 
 // What a resonance row reports besides: Z0 = √(L / C) and X = ω·L with
 // ω = f·2π, each left out where it fails (X of an infinite L, whose f is 0).
 void AddImpedanceAndReactance(Answer& answer);
-
-// μ0·(π/4)·1e6 with μ0 = 1.25663706127e-6 H/m (CODATA 2022): Nagaoka's
-// current sheet is the simple coil times this and K(D/l).
-inline constexpr Extended NagaokaScale = FromEncoding({0x3FFE, 0xFCA9707C276A315B});
 
 // The standard values on either side of a solved C, L or l, or the whole
 // turns on either side of a solved N, and what each gives (see

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/calculators.h"
 #include "core/nagaoka.h"
