@@ -22,4 +22,8 @@ namespace tavelin::inline TAVELIN_BACKEND {
 //   infinity -> "inf", "-inf"; NaNs and the invalid encodings -> "nan"
 std::string ShortestDecimal(Extended value);
 
+// The same text from integers of any size alone. ShortestDecimal computes
+// most values in 128 bits instead; this is the yardstick that path meets.
+std::string ShortestDecimalByBigIntegers(Extended value);
+
 }  // namespace tavelin::inline TAVELIN_BACKEND

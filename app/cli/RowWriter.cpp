@@ -165,6 +165,16 @@ void AppendJsonString(std::string_view text, std::string& out) {
   static constexpr char Hex[] = "0123456789abcdef";
   out += '"';
   while (!text.empty()) {
+    // The run of printable ASCII up to the next character that needs care.
+    std::size_t plain = 0;
+    while (plain < text.size()) {
+      const auto c = static_cast<unsigned char>(text[plain]);
+      if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    out.append(text.substr(0, plain));
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     const auto c = static_cast<unsigned char>(text[0]);
     std::size_t length = 1;
     if (c == '"' || c == '\\') {

@@ -53,6 +53,22 @@ TEST(ShortestDecimal, WritesWhatReadsBack) {
   }
 }
 
+// The 128-bit path against big integers, across the exponents where it is
+// taken and where it gives way, with the significands that test the
+// bounds: the smallest and largest, and the power of two whose gaps differ.
+TEST(ShortestDecimal, FastPathWritesWhatBigIntegersWrite) {
+  std::mt19937_64 random(20261217);
+  for (int exponent = 0x3FFF - 140; exponent <= 0x3FFF + 140; ++exponent) {
+    for (std::uint64_t significand :
+         {std::uint64_t{1} << 63, ~std::uint64_t{0}, (std::uint64_t{1} << 63) | 1,
+          random() | std::uint64_t{1} << 63, random() | std::uint64_t{1} << 63}) {
+      const Extended value = FromEncoding({static_cast<std::uint16_t>(exponent), significand});
+      ASSERT_EQ(ShortestDecimal(value), ShortestDecimalByBigIntegers(value))
+          << std::hex << exponent << " " << significand;
+    }
+  }
+}
+
 #if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 // The significant digits of a text as ShortestDecimal writes it.
 int SignificantDigits(const std::string& text) {
