@@ -10,16 +10,19 @@
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
-// The index in Prefixes of each byte that is a prefix letter, else -1.
-constexpr std::array<signed char, 256> PrefixIndex = [] {
-  std::array<signed char, 256> index{};
-  index.fill(-1);
+// What each byte is to the reader: the index in Prefixes of a prefix
+// letter, Comma, or Plain for everything else.
+constexpr signed char Plain = -1, Comma = -2;
+constexpr std::array<signed char, 256> ByteKinds = [] {
+  std::array<signed char, 256> kinds{};
+  kinds.fill(Plain);
   for (std::size_t i = 0; i < Prefixes.size(); ++i)
-    index[static_cast<unsigned char>(Prefixes[i].letter)] = static_cast<signed char>(i);
-  return index;
+    kinds[static_cast<unsigned char>(Prefixes[i].letter)] = static_cast<signed char>(i);
+  kinds[static_cast<unsigned char>(',')] = Comma;
+  return kinds;
 }();
 
-int PrefixIndexOf(char c) { return PrefixIndex[static_cast<unsigned char>(c)]; }
+int KindOf(char c) { return ByteKinds[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -32,7 +35,7 @@ QuantityRead ReadQuantityValue(std::string_view text) {
   fpu::Scope scope;
   Extended factor = 1;
   std::string_view number = text;
-  const int suffix = text.empty() ? -1 : PrefixIndexOf(text.back());
+  const int suffix = text.empty() ? Plain : std::max(KindOf(text.back()), int{Plain});
   if (suffix >= 0) {
     factor = Prefixes[suffix].factor;
     number.remove_suffix(1);
@@ -44,14 +47,15 @@ QuantityRead ReadQuantityValue(std::string_view text) {
   unsigned lettersSeen = 0;
   int latestLetter = -1;
   for (std::size_t i = 0; i < number.size(); ++i) {
-    const char c = number[i];
-    if (c == ',') {
+    const int kind = KindOf(number[i]);
+    if (kind == Plain) continue;
+    if (kind == Comma) {
       if (commas < commasChanged) points[pointCount++] = i;
       ++commas;
       continue;
     }
-    const int letter = suffix >= 0 ? -1 : PrefixIndexOf(c);
-    if (letter < 0 || (lettersSeen & (1u << letter)) != 0) continue;
+    const int letter = kind;
+    if (suffix >= 0 || (lettersSeen & (1u << letter)) != 0) continue;
     lettersSeen |= 1u << letter;
     points[pointCount++] = i;
     latestLetter = std::max(latestLetter, letter);
