@@ -8,12 +8,12 @@
 #include "core/shortest_decimal.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
+
+#include "core/shortest_digits.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -137,9 +137,6 @@ class Natural {
     return 0;
   }
 
-  // Every run's numbers fit.
-  static bool Holds(const Natural&, const Natural&, const Natural&, const Natural&) { return true; }
-
   // Takes the quotient (at most 9 here) out of this, leaving the remainder:
   // estimated from the divisor's leading 32 bits, which undershoot by at
   // most one, then corrected.
@@ -161,76 +158,9 @@ class Natural {
   int size_;
 };
 
-// The same operations in 128 bits, for the values most texts are of
-// (from about 1e-17 up to 1e17 and more): `Holds` says whether a run's
-// numbers fit, as they do while s and r + m+ leave four bits spare.
-__extension__ typedef unsigned __int128 Unsigned128;
-
-class Wide {
- public:
-  explicit Wide(std::uint64_t value = 0) : value_(value) {}
-
-  void MultiplyBy(std::uint32_t factor) {
-    lost_ = __builtin_mul_overflow(value_, Unsigned128{factor}, &value_) || lost_;
-  }
-  void MultiplyByPowerOfTen(int n) {
-    for (; n > 0; --n) MultiplyBy(10);
-  }
-  void ShiftLeft(int bits) {
-    lost_ = lost_ || bits >= 128 || (bits > 0 && (value_ >> (127 - bits)) > 1);
-    if (bits < 128) value_ <<= bits;
-  }
-  void Subtract(const Wide& other) { value_ -= other.value_; }
-
-  friend Wide operator+(const Wide& a, const Wide& b) {
-    Wide sum(0);
-    sum.value_ = a.value_ + b.value_;
-    sum.lost_ = a.lost_ || b.lost_ || sum.value_ < a.value_;
-    return sum;
-  }
-  friend int Compare(const Wide& a, const Wide& b) {
-    return a.value_ < b.value_ ? -1 : a.value_ > b.value_ ? 1 : 0;
-  }
-
-  // At most 9 subtractions: the quotient is a digit.
-  int TakeQuotient(const Wide& divisor) {
-    int quotient = 0;
-    while (value_ >= divisor.value_) {
-      value_ -= divisor.value_;
-      ++quotient;
-    }
-    return quotient;
-  }
-
-  static bool Holds(const Wide& r, const Wide& s, const Wide& mPlus, const Wide& mMinus) {
-    const Wide high = r + mPlus;
-    return !(r.lost_ || s.lost_ || mPlus.lost_ || mMinus.lost_ || high.lost_) &&
-           (s.value_ >> 123) == 0 && (high.value_ >> 123) == 0;
-  }
-
- private:
-  Unsigned128 value_;
-  bool lost_ = false;
-};
-
-// The decimal exponent n and digits d1 d2 ... of value = 0.d1d2... × 10^n.
-// At most 21 digits identify 64 bits of significand.
-struct Digits {
-  std::array<char, 32> digits;
-  int count = 0;
-  int exponent;
-
-  void Append(int digit) {
-    if (count < static_cast<int>(digits.size())) digits[count++] = static_cast<char>('0' + digit);
-  }
-  std::string_view Text() const { return {digits.data(), static_cast<std::size_t>(count)}; }
-};
-
-// None when the numbers of the run do not fit in `Number`.
-template <typename Number>
-std::optional<Digits> ShortestDigits(std::uint64_t significand, int exponent, bool unequalGaps) {
+DecimalDigits ShortestDigits(std::uint64_t significand, int exponent, bool unequalGaps) {
   // value = r / s; the half-way points lie m- below and m+ above it.
-  Number r(significand), s(1), mPlus(1), mMinus(1);
+  Natural r(significand), s(1), mPlus(1), mMinus(1);
   r.ShiftLeft(unequalGaps ? 2 : 1);
   s.ShiftLeft(unequalGaps ? 2 : 1);
   if (unequalGaps) mPlus.ShiftLeft(1);
@@ -242,7 +172,7 @@ std::optional<Digits> ShortestDigits(std::uint64_t significand, int exponent, bo
     s.ShiftLeft(-exponent);
   }
   const bool boundsReadBack = significand % 2 == 0;  // ties go to the even significand
-  const auto beyondHigh = [&](const Number& a, const Number& b) {
+  const auto beyondHigh = [&](const Natural& a, const Natural& b) {
     const int order = Compare(a, b);
     return boundsReadBack ? order >= 0 : order > 0;
   };
@@ -258,14 +188,12 @@ std::optional<Digits> ShortestDigits(std::uint64_t significand, int exponent, bo
     mPlus.MultiplyByPowerOfTen(-n);
     mMinus.MultiplyByPowerOfTen(-n);
   }
-  if (!Number::Holds(r, s, mPlus, mMinus)) return std::nullopt;
   while (beyondHigh(r + mPlus, s)) {
     s.MultiplyBy(10);
     ++n;
   }
-  if (!Number::Holds(r, s, mPlus, mMinus)) return std::nullopt;
   for (;;) {
-    Number tenHigh = r + mPlus;
+    Natural tenHigh = r + mPlus;
     tenHigh.MultiplyBy(10);
     if (beyondHigh(tenHigh, s)) break;
     r.MultiplyBy(10);
@@ -274,7 +202,7 @@ std::optional<Digits> ShortestDigits(std::uint64_t significand, int exponent, bo
     --n;
   }
 
-  Digits result;
+  DecimalDigits result;
   result.exponent = n;
   for (;;) {
     r.MultiplyBy(10);
@@ -290,7 +218,7 @@ std::optional<Digits> ShortestDigits(std::uint64_t significand, int exponent, bo
     }
     bool raise = highReached;
     if (lowReached && highReached) {
-      Number twice = r;
+      Natural twice = r;
       twice.MultiplyBy(2);
       raise = Compare(twice, s) >= 0;
     }
@@ -299,7 +227,7 @@ std::optional<Digits> ShortestDigits(std::uint64_t significand, int exponent, bo
   }
 }
 
-void AppendLayout(const Digits& d, std::string& text) {
+void AppendLayout(const DecimalDigits& d, std::string& text) {
   const std::string_view digits = d.Text();
   const int count = d.count;
   const int n = d.exponent;
@@ -335,9 +263,9 @@ std::string Shortest(Extended value, bool fastPathAllowed) {
   // the same significand at the smallest normal exponent.
   const int exponent = biasedExponent == 0 ? SmallestExponent : biasedExponent - ExponentBias - 63;
   const bool unequalGaps = significand == (std::uint64_t{1} << 63) && biasedExponent > 1;
-  std::optional<Digits> digits;
-  if (fastPathAllowed) digits = ShortestDigits<Wide>(significand, exponent, unequalGaps);
-  if (!digits) digits = ShortestDigits<Natural>(significand, exponent, unequalGaps);
+  std::optional<DecimalDigits> digits;
+  if (fastPathAllowed) digits = ShortestDigitsInWideIntegers(significand, exponent, unequalGaps);
+  if (!digits) digits = ShortestDigits(significand, exponent, unequalGaps);
   std::string text = sign;
   AppendLayout(*digits, text);
   return text;

@@ -10,7 +10,9 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "core/decimal.h"
 #include "core/quantity.h"
 #include "tests/core/test_support.h"
 
@@ -53,19 +55,34 @@ TEST(ShortestDecimal, WritesWhatReadsBack) {
   }
 }
 
-// The 128-bit path against big integers, across the exponents where it is
-// taken and where it gives way, with the significands that test the
-// bounds: the smallest and largest, and the power of two whose gaps differ.
-TEST(ShortestDecimal, FastPathWritesWhatBigIntegersWrite) {
+// The path in wide integers against big integers, across the exponents
+// where it is taken and where it gives way: the significands that test the
+// bounds (the smallest and largest, and the power of two whose gaps
+// differ) and random ones; then short decimals and their neighbours, whose
+// texts end in trailing zeros or on the interval's ends.
+TEST(ShortestDecimal, WideIntegersWriteWhatBigIntegersWrite) {
   std::mt19937_64 random(20261217);
+  std::vector<Encoding80> encodings;
   for (int exponent = 0x3FFF - 140; exponent <= 0x3FFF + 140; ++exponent) {
-    for (std::uint64_t significand :
-         {std::uint64_t{1} << 63, ~std::uint64_t{0}, (std::uint64_t{1} << 63) | 1,
-          random() | std::uint64_t{1} << 63, random() | std::uint64_t{1} << 63}) {
-      const Extended value = FromEncoding({static_cast<std::uint16_t>(exponent), significand});
-      ASSERT_EQ(ShortestDecimal(value), ShortestDecimalByBigIntegers(value))
-          << std::hex << exponent << " " << significand;
-    }
+    const auto field = static_cast<std::uint16_t>(exponent);
+    for (const std::uint64_t significand :
+         {std::uint64_t{1} << 63, ~std::uint64_t{0}, (std::uint64_t{1} << 63) | 1})
+      encodings.push_back({field, significand});
+    for (int i = 0; i < 100; ++i) encodings.push_back({field, random() | std::uint64_t{1} << 63});
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = std::to_string(random() % 1'000'000) + "e" +
+                             std::to_string(static_cast<int>(random() % 40) - 22);
+    const Encoding80 encoding = EncodingOf(ParseDecimal(text).value);
+    if (encoding.significand == 0) continue;
+    for (const std::uint64_t significand :
+         {encoding.significand, encoding.significand + 1, encoding.significand - 1})
+      if (significand >> 63) encodings.push_back({encoding.signAndExponent, significand});
+  }
+  for (const Encoding80& encoding : encodings) {
+    const Extended value = FromEncoding(encoding);
+    ASSERT_EQ(ShortestDecimal(value), ShortestDecimalByBigIntegers(value))
+        << std::hex << encoding.signAndExponent << " " << encoding.significand;
   }
 }
 
