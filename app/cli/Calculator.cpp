@@ -45,9 +45,19 @@ class RowRunner {
     line_ = line;
     if (const std::optional<RowError> error = rows_.Start(knowns)) return Fail(error->message);
     while (!stopped_ && rows_.Next()) {
-      Compute();
+      std::array<bool, Rows::MaxKnowns> fromRange{};
+      for (std::size_t i = 0; i < rows_.Texts().size(); ++i)
+        fromRange[i] = rows_.FromRange(static_cast<int>(i));
+      Compute(rows_.Texts(), fromRange);
       if (text_.size() >= OutputBlock) Flush();
     }
+  }
+
+  // A row of field texts as they stand, the knowns in the command's order.
+  void RunPlain(std::span<const std::string_view> texts, long line) {
+    line_ = line;
+    Compute(texts, {});
+    if (text_.size() >= OutputBlock) Flush();
   }
 
   void Fail(const std::string& message, long line) {
@@ -74,12 +84,12 @@ class RowRunner {
   bool AnyFailed() const { return anyFailed_; }
 
  private:
-  void Compute() {
+  void Compute(std::span<const std::string_view> texts,
+               const std::array<bool, Rows::MaxKnowns>& fromRange) {
     const QuestionForm& form = *invocation_.form;
     RowOutcome row;
-    row.texts = rows_.Texts();
-    for (std::size_t i = 0; i < row.texts.size(); ++i)
-      row.fromRange[i] = rows_.FromRange(static_cast<int>(i));
+    row.texts = texts;
+    row.fromRange = fromRange;
     const std::size_t rowStart = text_.size();
     Rejections rejections;
     try {
@@ -120,8 +130,8 @@ class RowRunner {
   void ReportRejections(const Rejections& rejections) {
     for (int i = 0; i < rejections.count; ++i) {
       const Rejection& rejection = rejections.list[i];
-      Report(std::string(SymbolOf(invocation_.form->knowns[rejection.known])) + ": " +
-             RejectionMessage(rejection.position));
+      Report(RejectionMessage(rejection.position),
+             SymbolOf(invocation_.form->knowns[rejection.known]));
     }
   }
 
@@ -132,13 +142,16 @@ class RowRunner {
     writer_->Failed(row, text_);
   }
 
-  void Report(const std::string& message) {
+  // One line on standard error, in one write, about the row's `subject`
+  // when there is one.
+  void Report(std::string_view message, std::string_view subject = {}) {
     anyFailed_ = true;
-    std::string report(Name);
-    if (line_ > 0) report.append("Zeile ").append(std::to_string(line_)).append(": ");
-    AppendEscaped(message, report);
-    report += '\n';
-    errors_.Write(report);
+    report_.assign(Name);
+    if (line_ > 0) report_.append("Zeile ").append(std::to_string(line_)).append(": ");
+    if (!subject.empty()) report_.append(subject).append(": ");
+    AppendEscaped(message, report_);
+    report_ += '\n';
+    errors_.Write(report_);
   }
 
   const Invocation& invocation_;
@@ -146,7 +159,8 @@ class RowRunner {
   ByteOutput& output_;
   ByteOutput& errors_;
   Rows rows_;
-  std::string text_;  // the rows not yet written
+  std::string text_;    // the rows not yet written
+  std::string report_;  // the message being written
   long line_ = 0;
   bool anyFailed_ = false, stopped_ = false;
 };
@@ -170,7 +184,9 @@ void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner)
     }
     SplitLine(line, tokens);
     if (tokens.empty()) continue;
-    if (const std::optional<RowError> error = KnownsOf(*invocation.form, tokens, knowns))
+    if (static_cast<int>(tokens.size()) == invocation.form->knownCount && ArePlainTexts(tokens))
+      runner.RunPlain(tokens, number);
+    else if (const std::optional<RowError> error = KnownsOf(*invocation.form, tokens, knowns))
       runner.Fail(error->message, number);
     else
       runner.Run(knowns, number);

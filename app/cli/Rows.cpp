@@ -7,6 +7,22 @@
 namespace tavelin::calc {
 namespace {
 
+// Bytes that separate tokens, and bytes that may make a token more than a
+// field text ("=", "@", ".." and anything not ASCII).
+constexpr std::array<bool, 256> Separators = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {' ', '\t', ';', '\r'}) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+constexpr std::array<bool, 256> Specials = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {'=', '@', '.'}) table[static_cast<unsigned char>(c)] = true;
+  for (int byte = 0x80; byte < 0x100; ++byte) table[byte] = true;
+  return table;
+}();
+bool IsSeparator(char c) { return Separators[static_cast<unsigned char>(c)]; }
+bool IsSpecial(char c) { return Specials[static_cast<unsigned char>(c)]; }
+
 std::string KnownNames(const QuestionForm& form) {
   std::string names;
   for (int i = 0; i < form.knownCount; ++i)
@@ -70,12 +86,23 @@ void SplitLine(std::string_view line, std::vector<std::string_view>& tokens) {
   std::size_t start = 0;
   for (std::size_t i = 0;; ++i) {
     const bool end = i == line.size() || line[i] == '#';
-    if (end || line[i] == ' ' || line[i] == '\t' || line[i] == ';' || line[i] == '\r') {
+    if (end || IsSeparator(line[i])) {
       if (i > start) tokens.push_back(line.substr(start, i - start));
       start = i + 1;
     }
     if (end) return;
   }
+}
+
+bool ArePlainTexts(const std::vector<std::string_view>& tokens) {
+  for (const std::string_view token : tokens) {
+    for (std::size_t i = 0; i < token.size(); ++i) {
+      if (!IsSpecial(token[i])) continue;
+      const char c = token[i];
+      if (c != '.' || (i + 1 < token.size() && token[i + 1] == '.')) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<RowError> KnownsOf(const QuestionForm& form,

@@ -37,6 +37,11 @@ std::string Quoted(std::string_view typed);
 //   "4,7u 2,2n" -> {"4,7u", "2,2n"};  "L=4,7u;C=2,2n" -> {"L=4,7u", "C=2,2n"}
 void SplitLine(std::string_view line, std::vector<std::string_view>& tokens);
 
+// Whether tokens are field texts as they stand: no name, no range, ASCII
+// only, so that KnownsOf would give them unchanged in their order.
+//   {"4,7u", "2,2n"} -> true;  {"L=4,7u", "2,2n"}, {"1n..10n@E12"}, {"4µ7"} -> false
+bool ArePlainTexts(const std::vector<std::string_view>& tokens);
+
 // The command's knowns in its order, from "name=value" tokens (names are
 // case-sensitive: l is the length, L the inductance) or, for tokens without
 // a name, from their order. Values are UTF-8 and become Windows-1252.

@@ -218,6 +218,48 @@ TEST(Calculator, BatchRowsKeepGoingAfterBadOnes) {
   EXPECT_EQ(Calc({"--format=tsv", "coil", "-"}, "").output, "D\tl\tN\tL\terror\n");
 }
 
+// Rows of plain texts skip the naming and range machinery: what they write
+// must be what the same rows with names write, in every format.
+TEST(Calculator, PlainRowsWriteWhatNamedRowsWrite) {
+  struct Question {
+    std::string command;
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+  };
+  const Question questions[] = {
+      {"f",
+       {"L", "C"},
+       {{"4,7u", "2,2n"},
+        {"208n", "16p"},
+        {"1.5E3k", "4k7"},
+        {"x", "1n"},
+        {"-1u", "1n"},
+        {"1e-4000", "1e-4000"},
+        {"0", "0"}}},
+      {"l", {"D", "N", "L"}, {{"10m", "5", "208,333n"}, {"35,79m", "1", "49,41u"}}},
+  };
+  for (const Question& question : questions) {
+    std::string plain, named;
+    for (const std::vector<std::string>& row : question.rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        plain += row[i] + (i + 1 < row.size() ? " " : "\n");
+        named += question.names[i] + "=" + row[i] + (i + 1 < row.size() ? " " : "\n");
+      }
+    }
+    for (const char* format : {"--format=text", "--format=json", "--format=tsv"}) {
+      SCOPED_TRACE(question.command + " " + format);
+      for (const char* model : {"--model=simple", "--model=nagaoka"}) {
+        if (question.command == "f" && std::string(model) == "--model=nagaoka") continue;
+        const Result fast = Calc({format, model, question.command, "-"}, plain);
+        const Result general = Calc({format, model, question.command, "-"}, named);
+        EXPECT_EQ(fast.status, general.status);
+        EXPECT_EQ(fast.output, general.output);
+        EXPECT_EQ(fast.errors, general.errors);
+      }
+    }
+  }
+}
+
 TEST(Calculator, WrongUsageExitsWithTwo) {
   const std::vector<std::string> calls[] = {
       {},
