@@ -342,7 +342,8 @@ std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit)
   }
   std::string text = FormatFixed(Checked(rescale(*unit)), 3);
   // Rounded up to a thousand: the next larger unit shows it as 1.000.
-  if (chosen && unit != units.data() && (text == "1000.000" || text == "-1000.000")) {
+  const std::string_view shown = text;
+  if (chosen && unit != units.data() && (shown == "1000.000" || shown == "-1000.000")) {
     --unit;
     text = FormatFixed(Checked(rescale(*unit)), 3);
   }

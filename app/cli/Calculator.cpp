@@ -87,9 +87,13 @@ class RowRunner {
   void Compute(std::span<const std::string_view> texts,
                const std::array<bool, Rows::MaxKnowns>& fromRange) {
     const QuestionForm& form = *invocation_.form;
-    RowOutcome row;
+    RowOutcome& row = row_;  // kept, so that its strings keep their room
     row.texts = texts;
     row.fromRange = fromRange;
+    row.answer.reset();
+    row.standard.reset();
+    row.failure.clear();
+    row.floatingPointFailure = false;
     const std::size_t rowStart = text_.size();
     Rejections rejections;
     try {
@@ -161,6 +165,7 @@ class RowRunner {
   Rows rows_;
   std::string text_;    // the rows not yet written
   std::string report_;  // the message being written
+  RowOutcome row_;      // the row being computed
   long line_ = 0;
   bool anyFailed_ = false, stopped_ = false;
 };
