@@ -248,17 +248,26 @@ void AppendLayout(const DecimalDigits& d, std::string& text) {
 
 namespace {
 
-std::string Shortest(Extended value, bool fastPathAllowed) {
+void AppendShortest(Extended value, bool fastPathAllowed, std::string& text) {
   const Encoding80 encoding = EncodingOf(value);
   const bool negative = (encoding.signAndExponent & 0x8000) != 0;
   const int biasedExponent = encoding.signAndExponent & 0x7FFF;
   const std::uint64_t significand = encoding.significand;
   const bool integerBit = (significand >> 63) != 0;
-  const std::string sign = negative ? "-" : "";
-  if (biasedExponent == 0x7FFF)
-    return significand == (std::uint64_t{1} << 63) ? sign + "inf" : "nan";
-  if (biasedExponent != 0 && !integerBit) return "nan";  // an unnormal
-  if (significand == 0) return sign + "0";
+  if ((biasedExponent == 0x7FFF && significand != (std::uint64_t{1} << 63)) ||
+      (biasedExponent != 0 && !integerBit)) {
+    text += "nan";  // NaNs, and the unnormals
+    return;
+  }
+  if (negative) text += '-';
+  if (biasedExponent == 0x7FFF) {
+    text += "inf";
+    return;
+  }
+  if (significand == 0) {
+    text += '0';
+    return;
+  }
   // A pseudo-denormal (integer bit set, exponent field 0) has the value of
   // the same significand at the smallest normal exponent.
   const int exponent = biasedExponent == 0 ? SmallestExponent : biasedExponent - ExponentBias - 63;
@@ -266,15 +275,23 @@ std::string Shortest(Extended value, bool fastPathAllowed) {
   std::optional<DecimalDigits> digits;
   if (fastPathAllowed) digits = ShortestDigitsInWideIntegers(significand, exponent, unequalGaps);
   if (!digits) digits = ShortestDigits(significand, exponent, unequalGaps);
-  std::string text = sign;
   AppendLayout(*digits, text);
-  return text;
 }
 
 }  // namespace
 
-std::string ShortestDecimal(Extended value) { return Shortest(value, true); }
+void AppendShortestDecimal(Extended value, std::string& text) { AppendShortest(value, true, text); }
 
-std::string ShortestDecimalByBigIntegers(Extended value) { return Shortest(value, false); }
+std::string ShortestDecimal(Extended value) {
+  std::string text;
+  AppendShortest(value, true, text);
+  return text;
+}
+
+std::string ShortestDecimalByBigIntegers(Extended value) {
+  std::string text;
+  AppendShortest(value, false, text);
+  return text;
+}
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

@@ -22,6 +22,9 @@ namespace tavelin::inline TAVELIN_BACKEND {
 //   infinity -> "inf", "-inf"; NaNs and the invalid encodings -> "nan"
 std::string ShortestDecimal(Extended value);
 
+// The same text, appended to `text`.
+void AppendShortestDecimal(Extended value, std::string& text);
+
 // The same text from integers of any size alone. ShortestDecimal computes
 // most values in 128 bits instead; this is the yardstick that path meets.
 std::string ShortestDecimalByBigIntegers(Extended value);

@@ -66,9 +66,21 @@ void SetDigits(Unsigned128 n, DecimalDigits& out) {
   char text[40];
   char* end = text + sizeof text;
   char* first = end;
+  // Two digits at a time; `padded` writes all 19 of a lower part.
   const auto writeDown = [&](std::uint64_t part, bool padded) {
-    for (int i = 0; padded ? i < 19 : part != 0; ++i, part /= 10)
-      *--first = static_cast<char>('0' + part % 10);
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* const stop = first - 19;
+    while (part >= 10 || (padded && first - 2 > stop)) {
+      const auto pair = static_cast<unsigned>(part % 100);
+      part /= 100;
+      *--first = Pairs[2 * pair + 1];
+      *--first = Pairs[2 * pair];
+    }
+    if (part != 0 || (padded && first > stop)) *--first = static_cast<char>('0' + part);
+    while (padded && first > stop) *--first = '0';
   };
   if ((n >> 64) != 0) {
     const Unsigned128 upper = n / Nineteen;
@@ -90,9 +102,9 @@ std::optional<DecimalDigits> ShortestDigitsInWideIntegers(std::uint64_t signific
   const Unsigned128 low = value - (unequalGaps ? 1 : 2), high = value + 2;
   const bool closed = significand % 2 == 0;  // ties go to the even significand
 
-  // A level where the interval holds about ten integers or more: 10^k
-  // at most a tenth of its width 2^(2 - s) (log10 2 ≈ 78913 / 2^18).
-  int level = static_cast<int>((static_cast<std::int64_t>(2 - s) * 78913) >> 18) - 1;
+  // A level where the interval holds an integer or a few: 10^k about its
+  // width 2^(2 - s) (log10 2 ≈ 78913 / 2^18), or less.
+  int level = static_cast<int>((static_cast<std::int64_t>(2 - s) * 78913) >> 18);
   Unsigned128 lowest = 0, highest = 0, scale = 0;
   for (;; --level) {
     if (level > 0 || -level > WidestLevel) return std::nullopt;
@@ -102,24 +114,33 @@ std::optional<DecimalDigits> ShortestDigitsInWideIntegers(std::uint64_t signific
     if (!lowQuotient.fits || !highQuotient.fits) return std::nullopt;
     lowest = lowQuotient.floor + (closed ? (lowQuotient.inexact ? 1 : 0) : 1);
     highest = highQuotient.floor - (closed || highQuotient.inexact ? 0 : 1);
-    if (highest >= lowest && highest - lowest >= 9) break;
+    if (highest >= lowest) break;
   }
 
   // The largest power of ten, 10^zeros, with a multiple inside: dropping
-  // the last digit of the highest integer and of the one below the lowest
-  // while they still differ. The value's integer part loses its digits
+  // the last digits of the highest integer and of the one below the lowest
+  // while they still differ, first one, then (for short texts) by eight,
+  // four, two and one. The value's integer part loses its digits
   // alongside, and whether it was a multiple is kept.
   const Unsigned256 scaledValue = Multiply(value, scale);
   const Quotient atLevel = ShiftRight(scaledValue, s);
   Unsigned128 highestMultiple = highest, belowLowest = lowest - 1, valueMultiple = atLevel.floor;
   bool valueExact = !atLevel.inexact;
   int zeros = 0;
-  while (highestMultiple / 10 > belowLowest / 10) {
-    highestMultiple /= 10;
-    belowLowest /= 10;
-    valueExact = valueExact && valueMultiple % 10 == 0;
-    valueMultiple /= 10;
-    ++zeros;
+  const auto drop = [&](int digits) {
+    const Unsigned128 power = PowersOfTen[digits];
+    if (highestMultiple / power <= belowLowest / power) return false;
+    highestMultiple /= power;
+    belowLowest /= power;
+    valueExact = valueExact && valueMultiple % power == 0;
+    valueMultiple /= power;
+    zeros += digits;
+    return true;
+  };
+  if (drop(1)) {
+    while (drop(8)) {
+    }
+    for (const int digits : {4, 2, 1}) drop(digits);
   }
 
   // Of the multiples just below and above v, the nearer of those inside.

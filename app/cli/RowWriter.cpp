@@ -195,6 +195,13 @@ void AppendJsonString(std::string_view text, std::string& out) {
   out += '"';
 }
 
+// A value's shortest text as a JSON string; it holds nothing to escape.
+void AppendJsonNumberText(Extended value, std::string& out) {
+  out += '"';
+  AppendShortestDecimal(value, out);
+  out += '"';
+}
+
 class JsonWriter : public RowWriter {
  public:
   explicit JsonWriter(const Invocation& invocation)
@@ -206,7 +213,7 @@ class JsonWriter : public RowWriter {
     for (const Quantity quantity : columns_) {
       if (!row.answer->Has(quantity)) continue;
       Member(out, separator, SymbolOf(quantity));
-      AppendJsonString(ShortestDecimal((*row.answer)[quantity]), out);
+      AppendJsonNumberText((*row.answer)[quantity], out);
     }
     if (row.standard) {
       Side(out, "below", row.standard->below);
@@ -241,10 +248,10 @@ class JsonWriter : public RowWriter {
     out += '{';
     const char* inner = "";
     Member(out, inner, SymbolOf(invocation_.form->unknown));
-    AppendJsonString(ShortestDecimal(side->value), out);
+    AppendJsonNumberText(side->value, out);
     if (side->gives) {
       Member(out, inner, SymbolOf(*StandardValuesGive(*invocation_.form)));
-      AppendJsonString(ShortestDecimal(*side->gives), out);
+      AppendJsonNumberText(*side->gives, out);
     }
     out += '}';
   }
