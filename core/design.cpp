@@ -125,7 +125,9 @@ std::optional<Answer> ReadEachKnown(const QuestionForm& form,
   const auto windowRank = [&](Q quantity) {
     return quantity == Q::Turns ? 0 : quantity == Q::Diameter ? 1 : quantity == Q::Length ? 2 : 3;
   };
-  Answer knowns;
+  // Built in place: a copy of the values just stored would wait for them.
+  std::optional<Answer> result(std::in_place);
+  Answer& knowns = *result;
   bool usable = true;
   for (int rank = 0; rank <= 3; ++rank) {
     for (int i = 0; i < form.knownCount; ++i) {
@@ -138,8 +140,8 @@ std::optional<Answer> ReadEachKnown(const QuestionForm& form,
       knowns.Set(quantity, read.value);
     }
   }
-  if (!usable) return std::nullopt;
-  return knowns;
+  if (!usable) result.reset();
+  return result;
 }
 
 }  // namespace
