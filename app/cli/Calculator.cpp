@@ -90,7 +90,6 @@ class RowRunner {
     RowOutcome& row = row_;  // kept, so that its strings keep their room
     row.texts = texts;
     row.fromRange = fromRange;
-    row.answer.reset();
     row.standard.reset();
     row.failure.clear();
     row.floatingPointFailure = false;
@@ -101,14 +100,16 @@ class RowRunner {
       std::optional<std::string> refusal;
       if (knowns) refusal = RefusalOf(form, invocation_.model, *knowns);
       if (knowns && !refusal) {
-        row.answer = Solve(form, invocation_.model, *knowns);
+        // Made where it stays: a copy would wait for the values just stored.
+        Answer answer = Solve(form, invocation_.model, *knowns);
         // Text rows show the result alone.
-        if (form.resonance && invocation_.format != Format::Text)
-          AddImpedanceAndReactance(*row.answer);
+        if (form.resonance && invocation_.format != Format::Text) AddImpedanceAndReactance(answer);
         if (invocation_.series)
           row.standard =
-              NearestStandardValues(form, invocation_.model, *invocation_.series, *row.answer);
+              NearestStandardValues(form, invocation_.model, *invocation_.series, answer);
+        row.answer = &answer;
         writer_->Computed(row, text_);
+        row.answer = nullptr;
         return;
       }
       ReportRejections(rejections);
@@ -121,11 +122,11 @@ class RowRunner {
       }
     } catch (const FloatingPointFailure& failure) {
       text_.resize(rowStart);  // what was written of the row
+      row.answer = nullptr;
       ReportRejections(rejections);
       // The window's error box adds the "." its message lacks.
       row.failure = std::string(failure.what()) + ".";
       row.floatingPointFailure = true;
-      row.answer.reset();
       Report(row.failure);
     }
     writer_->Failed(row, text_);

@@ -21,7 +21,7 @@ namespace tavelin::calc {
 struct RowOutcome {
   std::span<const std::string_view> texts;  // the knowns' field texts
   std::array<bool, Rows::MaxKnowns> fromRange{};
-  std::optional<Answer> answer;  // when the row was computed
+  const Answer* answer = nullptr;  // when the row was computed
   std::optional<StandardValues> standard;
   std::string failure;  // why the row was not computed
   // Stopped by a floating-point failure, which the text shows as the
