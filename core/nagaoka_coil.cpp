@@ -39,26 +39,33 @@ const RatioTable& Table() {
   return table;
 }
 
-// The ratio u whose G is `scaled`, and du/dG there: the quadratic through
-// the three tabled points around it, as u of G.
+// The ratio u whose G is `scaled`, and du/dG there: the cubic through the
+// four tabled points around it, as u of G.
 struct Guess {
   Extended ratio, slope;
 };
 Guess RatioFor(Extended scaled) {
+  constexpr int Points = 4;
   const RatioTable& table = Table();
   const auto above = std::upper_bound(
       table.begin(), table.end(), scaled,
       [](Extended value, const RatioPoint& point) { return value < point.scaled; });
-  const auto first = std::clamp<std::ptrdiff_t>(above - table.begin() - 1, 0, table.size() - 3);
+  const auto first =
+      std::clamp<std::ptrdiff_t>(above - table.begin() - Points / 2, 0, table.size() - Points);
   const RatioPoint* p = table.data() + first;
+  std::array<Extended, Points> offsets;
+  for (int a = 0; a < Points; ++a) offsets[a] = scaled - p[a].scaled;
   Extended ratio = 0, slope = 0;
-  for (int a = 0; a < 3; ++a) {
-    const int b = (a + 1) % 3, d = (a + 2) % 3;
-    const Extended offB = scaled - p[b].scaled, offD = scaled - p[d].scaled;
-    const Extended weight =
-        p[a].ratio / ((p[a].scaled - p[b].scaled) * (p[a].scaled - p[d].scaled));
-    ratio = ratio + weight * (offB * offD);
-    slope = slope + weight * (offB + offD);
+  for (int a = 0; a < Points; ++a) {
+    Extended weight = p[a].ratio, product = 1, derivative = 0;
+    for (int b = 0; b < Points; ++b) {
+      if (b == a) continue;
+      weight = weight / (p[a].scaled - p[b].scaled);
+      derivative = derivative * offsets[b] + product;
+      product = product * offsets[b];
+    }
+    ratio = ratio + weight * product;
+    slope = slope + weight * derivative;
   }
   return {Checked(ratio), Checked(slope)};
 }
@@ -66,6 +73,36 @@ Guess RatioFor(Extended scaled) {
 struct Point {
   Extended length, excess;  // the coil's inductance less the target
 };
+
+// Of two points, the one whose coil comes nearer; the shorter when as near.
+Point Nearer(const Point& a, const Point& b) {
+  const Extended distanceA = a.excess < 0 ? -a.excess : a.excess;
+  const Extended distanceB = b.excess < 0 ? -b.excess : b.excess;
+  if (distanceA != distanceB) return distanceA < distanceB ? a : b;
+  return a.length < b.length ? a : b;
+}
+
+// The next length up or down from a positive normal one; the length itself
+// at the edges of the format, where no neighbour is looked for.
+Extended Neighbour(Extended length, bool up) {
+  Encoding80 encoding = EncodingOf(length);
+  const int exponent = encoding.signAndExponent & 0x7FFF;
+  if (exponent <= 1 || exponent >= 0x7FFE || (encoding.signAndExponent & 0x8000) != 0)
+    return length;
+  constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+  if (up) {
+    if (++encoding.significand == 0) {
+      encoding.significand = IntegerBit;
+      ++encoding.signAndExponent;
+    }
+  } else if (encoding.significand-- == IntegerBit) {
+    encoding.significand = ~std::uint64_t{0};
+    --encoding.signAndExponent;
+  }
+  return FromEncoding(encoding);
+}
+
+constexpr int NeighbourStepLimit = 4;
 
 // Enough to halve any bracket down to neighbouring lengths.
 constexpr int StepLimit = 100;
@@ -124,10 +161,8 @@ Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
   // then the secant's, each from the last two points.
   Extended change = Checked(-current.excess * current.length / guess.ratio * guess.slope / unit);
   for (int step = 0; step < StepLimit && current.excess != 0; ++step) {
-    // Within two units in the last place the root is as good as found:
-    // the length nearest it is the step's rounded end.
-    if ((change < 0 ? -change : change) <= current.length * TwoUnitsInTheLastPlace)
-      return Checked(current.length - change);
+    // Within two units in the last place: the neighbours settle it.
+    if ((change < 0 ? -change : change) <= current.length * TwoUnitsInTheLastPlace) break;
     length = Checked(current.length - change);
     if (!inside(length)) length = middle();
     if (!inside(length)) break;  // shorter and longer are neighbours
@@ -139,7 +174,21 @@ Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target) {
     change = Checked(current.excess * (current.length - previous.length) /
                      (current.excess - previous.excess));
   }
-  return current.length;
+
+  // Settled among the neighbours: towards the root while they come nearer,
+  // the nearer of the two on either side of it.
+  Point best = current;
+  for (int step = 0; step < NeighbourStepLimit && best.excess != 0; ++step) {
+    const Extended toward = Neighbour(best.length, best.excess > 0);
+    if (toward == best.length) break;
+    const Point neighbour = at(toward);
+    const bool crossed = (neighbour.excess > 0) != (best.excess > 0) || neighbour.excess == 0;
+    const Point nearer = Nearer(best, neighbour);
+    if (nearer.length != neighbour.length) break;  // no nearer: the flat of a short coil
+    best = neighbour;
+    if (crossed) break;
+  }
+  return best.length;
 }
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

@@ -110,6 +110,39 @@ TEST(Design, CoilInversesReturnToWhereTheyStarted) {
   }
 }
 
+// Nagaoka's length is the one whose coil comes nearest the target: no
+// neighbouring length comes nearer by more than the rounding of the
+// inductance (which is not monotonic in the last place), from long coils to
+// short ones.
+TEST(Design, NagaokaLengthComesNearestTheTarget) {
+  fpu::Scope scope;
+  const auto read = [](const char* text) { return ReadQuantity(text, [](const std::string&) {}); };
+  const Extended lastPlace = testing::Value("3fc0:8000000000000000");  // 2^-63
+  for (const char* diameterText : {"1m", "10m", "35,79m", "100m"}) {
+    for (const char* inductance : {"1n", "47n", "208,333n", "1u", "4,7u", "100u", "1m"}) {
+      for (const char* turns : {"1", "5", "37", "1000"}) {
+        SCOPED_TRACE(std::string(diameterText) + " " + inductance + " " + turns);
+        const Extended diameter = read(diameterText) / 1000;  // D', as the coil divides D
+        Answer knowns;
+        knowns.Set(Q::Diameter, read(diameterText));
+        knowns.Set(Q::Turns, read(turns));
+        knowns.Set(Q::Inductance, read(inductance));
+        if (RefusalOf(Form("l"), CoilModel::Nagaoka, knowns)) continue;
+        const Extended length = NagaokaLengthFor(diameter, knowns[Q::Turns], knowns[Q::Inductance]);
+        const auto distance = [&](Extended l) {
+          const Extended excess =
+              NagaokaCoilInductance(diameter, l, knowns[Q::Turns]) - knowns[Q::Inductance];
+          return excess < 0 ? -excess : excess;
+        };
+        const Encoding80 at = EncodingOf(length);
+        for (const std::uint64_t significand : {at.significand - 1, at.significand + 1})
+          EXPECT_LE(distance(length), distance(FromEncoding({at.signAndExponent, significand})) +
+                                          knowns[Q::Inductance] * lastPlace);
+      }
+    }
+  }
+}
+
 TEST(Design, RejectedKnownsAreReadInTheWindowsOrderThenGiveError) {
   MessageLog log;
   EXPECT_FALSE(Ask("N", {"x", "0", "4,7u"}, CoilModel::Simple, &log));
