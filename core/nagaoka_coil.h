@@ -23,12 +23,13 @@ Extended NagaokaShape(Extended ratio);
 // The l' whose coil comes nearest `target` > 0, for D' > 0 and N > 0.
 // A first guess from a table of G, one Newton step and then secant steps
 // follow the inductance less the target to its root, inside a bracket
-// that is halved where a step would leave it. Once a step moves less than
-// two units in the last place, its rounded end is the length; where
-// neighbouring lengths give the same inductance (short coils hardly
-// depend on their length), the last of them tried. The same steps on
-// every backend. Throws FloatingPointFailure (overflow) for a target that
-// no coil with D'/l' from 2^-15 to 2^15 gives.
+// that is halved where a step would leave it. Once a step would move less
+// than two units in the last place, the neighbouring lengths towards the
+// root are tried while they come nearer; of two as near, the shorter. The
+// inductance is not monotonic in its last place, so a length further off
+// may still come nearer, by less than that place. The same steps on every
+// backend. Throws FloatingPointFailure (overflow) for a target that no
+// coil with D'/l' from 2^-15 to 2^15 gives.
 Extended NagaokaLengthFor(Extended diameter, Extended turns, Extended target);
 
 }  // namespace tavelin::inline TAVELIN_BACKEND
