@@ -188,9 +188,9 @@ void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner)
         continue;
       case LineReader::Outcome::Line: break;
     }
-    SplitLine(line, tokens);
+    const bool plain = SplitLine(line, tokens);
     if (tokens.empty()) continue;
-    if (static_cast<int>(tokens.size()) == invocation.form->knownCount && ArePlainTexts(tokens))
+    if (plain && static_cast<int>(tokens.size()) == invocation.form->knownCount)
       runner.RunPlain(tokens, number);
     else if (const std::optional<RowError> error = KnownsOf(*invocation.form, tokens, knowns))
       runner.Fail(error->message, number);

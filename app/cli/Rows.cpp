@@ -7,21 +7,20 @@
 namespace tavelin::calc {
 namespace {
 
-// Bytes that separate tokens, and bytes that may make a token more than a
-// field text ("=", "@", ".." and anything not ASCII).
-constexpr std::array<bool, 256> Separators = [] {
-  std::array<bool, 256> table{};
-  for (const char c : {' ', '\t', ';', '\r'}) table[static_cast<unsigned char>(c)] = true;
-  return table;
+// What a byte is to the splitting of a line: a separator, the start of a
+// comment, a point (two make a range), a byte that may make a token more
+// than a field text ("=", "@" and anything not ASCII), or plain.
+enum class ByteKind : unsigned char { Plain, Separator, Comment, Point, Special };
+constexpr std::array<ByteKind, 256> ByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (const char c : {' ', '\t', ';', '\r'})
+    kinds[static_cast<unsigned char>(c)] = ByteKind::Separator;
+  kinds['#'] = ByteKind::Comment;
+  kinds['.'] = ByteKind::Point;
+  for (const char c : {'=', '@'}) kinds[static_cast<unsigned char>(c)] = ByteKind::Special;
+  for (int byte = 0x80; byte < 0x100; ++byte) kinds[byte] = ByteKind::Special;
+  return kinds;
 }();
-constexpr std::array<bool, 256> Specials = [] {
-  std::array<bool, 256> table{};
-  for (const char c : {'=', '@', '.'}) table[static_cast<unsigned char>(c)] = true;
-  for (int byte = 0x80; byte < 0x100; ++byte) table[byte] = true;
-  return table;
-}();
-bool IsSeparator(char c) { return Separators[static_cast<unsigned char>(c)]; }
-bool IsSpecial(char c) { return Specials[static_cast<unsigned char>(c)]; }
 
 std::string KnownNames(const QuestionForm& form) {
   std::string names;
@@ -81,28 +80,25 @@ std::string QuotedRange(const KnownRange& range) { return Quoted(range.low + "..
 
 std::string Quoted(std::string_view typed) { return "\u00bb" + std::string(typed) + "\u00ab"; }
 
-void SplitLine(std::string_view line, std::vector<std::string_view>& tokens) {
+bool SplitLine(std::string_view line, std::vector<std::string_view>& tokens) {
   tokens.clear();
-  std::size_t start = 0;
-  for (std::size_t i = 0;; ++i) {
-    const bool end = i == line.size() || line[i] == '#';
-    if (end || IsSeparator(line[i])) {
+  bool plain = true;
+  std::size_t start = 0, i = 0;
+  for (; i < line.size(); ++i) {
+    const ByteKind kind = ByteKinds[static_cast<unsigned char>(line[i])];
+    if (kind == ByteKind::Plain) continue;
+    if (kind == ByteKind::Comment) break;
+    if (kind == ByteKind::Separator) {
       if (i > start) tokens.push_back(line.substr(start, i - start));
       start = i + 1;
-    }
-    if (end) return;
-  }
-}
-
-bool ArePlainTexts(const std::vector<std::string_view>& tokens) {
-  for (const std::string_view token : tokens) {
-    for (std::size_t i = 0; i < token.size(); ++i) {
-      if (!IsSpecial(token[i])) continue;
-      const char c = token[i];
-      if (c != '.' || (i + 1 < token.size() && token[i + 1] == '.')) return false;
+    } else if (kind == ByteKind::Point) {
+      plain = plain && !(i + 1 < line.size() && line[i + 1] == '.');
+    } else {
+      plain = false;
     }
   }
-  return true;
+  if (i > start) tokens.push_back(line.substr(start, i - start));
+  return plain;
 }
 
 std::optional<RowError> KnownsOf(const QuestionForm& form,

@@ -33,14 +33,12 @@ struct RowError {
 std::string Quoted(std::string_view typed);
 
 // The tokens of a line of standard input, separated by blanks, tabs or ";";
-// none for a blank line or a comment ("# ..."), which is skipped.
-//   "4,7u 2,2n" -> {"4,7u", "2,2n"};  "L=4,7u;C=2,2n" -> {"L=4,7u", "C=2,2n"}
-void SplitLine(std::string_view line, std::vector<std::string_view>& tokens);
-
-// Whether tokens are field texts as they stand: no name, no range, ASCII
-// only, so that KnownsOf would give them unchanged in their order.
-//   {"4,7u", "2,2n"} -> true;  {"L=4,7u", "2,2n"}, {"1n..10n@E12"}, {"4µ7"} -> false
-bool ArePlainTexts(const std::vector<std::string_view>& tokens);
+// none for a blank line or a comment ("# ..."), which is skipped. Gives
+// whether all are plain field texts (no name, no range, ASCII only), which
+// KnownsOf would give unchanged in their order.
+//   "4,7u 2,2n" -> {"4,7u", "2,2n"}, true
+//   "L=4,7u;C=2,2n" -> {"L=4,7u", "C=2,2n"}, false;  "1n..10n@E12", "4µ7" -> false
+bool SplitLine(std::string_view line, std::vector<std::string_view>& tokens);
 
 // The command's knowns in its order, from "name=value" tokens (names are
 // case-sensitive: l is the length, L the inductance) or, for tokens without
