@@ -33,6 +33,14 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    # HTTP dates have whole seconds, so a file rewritten within the second
+    # it was last sent would pass as not modified, and a browser would keep
+    # the old one (a service worker's update among them). Every request
+    # gets the file as it is now.
+    def send_head(self):
+        del self.headers["If-Modified-Since"]
+        return super().send_head()
+
     # A browser may drop a connection it no longer needs; that is no error.
     def handle(self):
         try:
