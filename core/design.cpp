@@ -7,7 +7,6 @@
 #include "core/ascii.h"
 #include "core/calculators.h"
 #include "core/decimal.h"
-#include "core/nagaoka.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -29,12 +28,6 @@ struct Coil {
   Extended length;    // l'
   Extended turns;
 };
-
-// Nagaoka's current sheet against the simple coil: NagaokaScale · K(D'/l').
-Extended NagaokaFactor(Extended diameter, Extended length) {
-  const Extended ratio = Checked(diameter / length);
-  return Checked(NagaokaScale * NagaokaCoefficient(ratio));
-}
 
 Extended CoilInductanceOf(const Coil& coil, CoilModel model) {
   if (model == CoilModel::Nagaoka)

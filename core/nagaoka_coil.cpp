@@ -110,11 +110,16 @@ constexpr Extended TwoUnitsInTheLastPlace = FromEncoding({0x3FFF - 62, 0x8000000
 
 }  // namespace
 
+Extended NagaokaFactor(Extended diameter, Extended length) {
+  fpu::Scope scope;
+  const Extended ratio = Checked(diameter / length);
+  return Checked(NagaokaScale * NagaokaCoefficient(ratio));
+}
+
 Extended NagaokaCoilInductance(Extended diameter, Extended length, Extended turns) {
   fpu::Scope scope;
   const Extended simple = CoilInductance(diameter, length, turns);
-  const Extended ratio = Checked(diameter / length);
-  return Checked(simple * Checked(NagaokaScale * NagaokaCoefficient(ratio)));
+  return Checked(simple * NagaokaFactor(diameter, length));
 }
 
 Extended NagaokaUnit(Extended diameter, Extended turns) {

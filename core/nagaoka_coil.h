@@ -11,7 +11,10 @@ namespace tavelin::inline TAVELIN_BACKEND {
 // current sheet is the simple coil times this and K(D/l).
 inline constexpr Extended NagaokaScale = FromEncoding({0x3FFE, 0xFCA9707C276A315B});
 
-// The window's coil ((D'·D')·(N·N)) / l' / 1000, times NagaokaScale · K(D'/l').
+// Nagaoka's current sheet against the window's coil: NagaokaScale · K(D'/l').
+Extended NagaokaFactor(Extended diameter, Extended length);
+
+// The window's coil ((D'·D')·(N·N)) / l' / 1000, times NagaokaFactor.
 // Throws FloatingPointFailure at the failing step.
 Extended NagaokaCoilInductance(Extended diameter, Extended length, Extended turns);
 
