@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 
 #include "core/shortest_digits.h"
 
@@ -227,21 +227,40 @@ DecimalDigits ShortestDigits(std::uint64_t significand, int exponent, bool unequ
   }
 }
 
+// Written into the text's own storage, byte by byte: the digits were just
+// stored that way, and wider loads of them would wait for those stores. At
+// most 21 digits and a point, "0." and five zeros, or "e-4951".
 void AppendLayout(const DecimalDigits& d, std::string& text) {
-  const std::string_view digits = d.Text();
+  const char* digits = d.digits.data();
   const int count = d.count;
   const int n = d.exponent;
+  const std::size_t start = text.size();
+  text.resize(start + 64);
+  char* out = text.data() + start;
+  const auto put = [&](const char* from, int length) {
+    for (int i = 0; i < length; ++i) *out++ = from[i];
+  };
   if (count <= n && n <= 21) {
-    text.append(digits).append(n - count, '0');
+    put(digits, count);
+    out = std::fill_n(out, n - count, '0');
   } else if (0 < n && n <= 21) {
-    text.append(digits.substr(0, n)).append(1, '.').append(digits.substr(n));
+    put(digits, n);
+    *out++ = '.';
+    put(digits + n, count - n);
   } else if (-6 < n && n <= 0) {
-    text.append("0.").append(-n, '0').append(digits);
+    put("0.", 2);
+    out = std::fill_n(out, -n, '0');
+    put(digits, count);
   } else {
-    text.append(digits.substr(0, 1));
-    if (count > 1) text.append(1, '.').append(digits.substr(1));
-    text.append(n - 1 >= 0 ? "e+" : "e-").append(std::to_string(n - 1 >= 0 ? n - 1 : 1 - n));
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      put(digits + 1, count - 1);
+    }
+    put(n - 1 >= 0 ? "e+" : "e-", 2);
+    out = std::to_chars(out, text.data() + text.size(), n - 1 >= 0 ? n - 1 : 1 - n).ptr;
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 }  // namespace
@@ -272,10 +291,10 @@ void AppendShortest(Extended value, bool fastPathAllowed, std::string& text) {
   // the same significand at the smallest normal exponent.
   const int exponent = biasedExponent == 0 ? SmallestExponent : biasedExponent - ExponentBias - 63;
   const bool unequalGaps = significand == (std::uint64_t{1} << 63) && biasedExponent > 1;
-  std::optional<DecimalDigits> digits;
-  if (fastPathAllowed) digits = ShortestDigitsInWideIntegers(significand, exponent, unequalGaps);
-  if (!digits) digits = ShortestDigits(significand, exponent, unequalGaps);
-  AppendLayout(*digits, text);
+  DecimalDigits digits;
+  if (!fastPathAllowed || !ShortestDigitsInWideIntegers(significand, exponent, unequalGaps, digits))
+    digits = ShortestDigits(significand, exponent, unequalGaps);
+  AppendLayout(digits, text);
 }
 
 }  // namespace

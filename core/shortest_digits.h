@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "core/floating_point.h"
@@ -28,9 +27,9 @@ struct DecimalDigits {
 // to nearest, ties to even, gives back; of several, the nearest, and the
 // larger when both are as near. `unequalGaps`: the value is a power of two
 // whose lower neighbour is half as far as its upper one. Computed in
-// integers of 128 and 256 bits for values from about 1e-17 to 1e19; none
-// outside that range.
-std::optional<DecimalDigits> ShortestDigitsInWideIntegers(std::uint64_t significand, int exponent,
-                                                          bool unequalGaps);
+// integers of 64 to 192 bits for values from about 1e-19 to 7e19; false
+// outside that range, with `digits` unchanged.
+bool ShortestDigitsInWideIntegers(std::uint64_t significand, int exponent, bool unequalGaps,
+                                  DecimalDigits& digits);
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

@@ -205,15 +205,24 @@ void AppendJsonNumberText(Extended value, std::string& out) {
 class JsonWriter : public RowWriter {
  public:
   explicit JsonWriter(const Invocation& invocation)
-      : invocation_(invocation), columns_(Columns(*invocation.form)) {}
+      : invocation_(invocation), columns_(Columns(*invocation.form)) {
+    for (const Quantity quantity : columns_) {
+      std::string member;
+      AppendJsonString(SymbolOf(quantity), member);
+      memberOpenings_.push_back(member + ":\"");
+    }
+  }
 
   void Computed(const RowOutcome& row, std::string& out) const override {
     out += '{';
-    const char* separator = "";
-    for (const Quantity quantity : columns_) {
-      if (!row.answer->Has(quantity)) continue;
-      Member(out, separator, SymbolOf(quantity));
-      AppendJsonNumberText((*row.answer)[quantity], out);
+    bool first = true;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (!row.answer->Has(columns_[i])) continue;
+      if (!first) out += ',';
+      first = false;
+      out += memberOpenings_[i];
+      AppendShortestDecimal((*row.answer)[columns_[i]], out);
+      out += '"';
     }
     if (row.standard) {
       Side(out, "below", row.standard->below);
@@ -258,6 +267,7 @@ class JsonWriter : public RowWriter {
 
   const Invocation& invocation_;
   std::vector<Quantity> columns_;
+  std::vector<std::string> memberOpenings_;  // each column's name and the quote of its value
 };
 
 }  // namespace
