@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design form against tavelin-calc: for the same command, every text the
+// form shows is the one the program writes; and the link holds the state.
+#include "ui/design/DesignResult.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/Calculator.h"
+#include "ui/design/DesignForm.h"
+
+namespace tavelin::design {
+namespace {
+
+class StringInput : public calc::ByteInput {
+ public:
+  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
+};
+
+class StringOutput : public calc::ByteOutput {
+ public:
+  bool Write(std::string_view bytes) override {
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+};
+
+struct Program {
+  std::string output, errors;
+};
+
+// tavelin-calc with the link's command and options, and `extra` options.
+Program Calc(const std::string& link, std::vector<std::string> extra = {}) {
+  std::vector<std::string> arguments;
+  std::istringstream pairs(link);
+  for (std::string pair; std::getline(pairs, pair, '&');) {
+    const std::string name = pair.substr(0, pair.find('=')), value = pair.substr(pair.find('=') + 1);
+    if (name == "q")
+      arguments.insert(arguments.begin(), value);
+    else if (name == "unit" && !extra.empty())
+      continue;  // --raw and --format take no unit
+    else if (name == "model" || name == "series" || name == "unit")
+      arguments.push_back("--" + pair);
+    else
+      arguments.push_back(pair);
+  }
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  StringInput input;
+  StringOutput output, errors;
+  calc::RunCalculator(arguments, input, output, errors);
+  return {output.text, errors.text};
+}
+
+// "50.249 pF  below=47p (7.341 MHz)  above=56p (6.725 MHz)\n" taken apart.
+std::vector<std::string> Fields(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  std::vector<std::string> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find("  ", start);
+    fields.push_back(line.substr(start, end - start));
+    if (end == std::string::npos) return fields;
+    start = end + 2;
+  }
+}
+
+// What the text output says of a neighbour: "47p (7.341 MHz)" or "keiner".
+std::string Written(const std::optional<Neighbour>& side) {
+  if (!side) return "keiner";
+  return side->gives.empty() ? side->text : side->text + " (" + side->gives + ")";
+}
+
+// The lossless text of the unknown in tavelin-calc's JSON.
+std::string JsonMember(const std::string& json, const std::string& name) {
+  const std::string key = "\"" + name + "\":\"";
+  const std::size_t start = json.find(key) + key.size();
+  return json.substr(start, json.find('"', start) - start);
+}
+
+TEST(Design, ShowsWhatTavelinCalcWrites) {
+  const char* const links[] = {
+      "q=f&L=4,7u&C=2,2n",
+      "q=C&f=7,1M&L=10u&series=E12&unit=pF",
+      "q=L&f=1M&C=100p&series=E24",
+      "q=L&f=10G&C=1p&series=E3",
+      "q=coil&D=10m&l=12m&N=5&model=nagaoka",
+      "q=N&D=10m&l=12m&L=1u&series=E12",
+      "q=N&D=10m&l=12m&L=1n&series=E12",  // below one turn: no neighbour below
+      "q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6",
+  };
+  for (const char* link : links) {
+    const LinkReading reading = ReadDesignLink(link);
+    ASSERT_TRUE(reading.notes.empty()) << link;
+    ASSERT_EQ(DesignLink(reading.state), link);
+    const DesignResult result = ComputeDesign(reading.state);
+    ASSERT_TRUE(result.solved) << link << ": " << result.failure;
+    const std::vector<std::string> text = Fields(Calc(link).output);
+    EXPECT_EQ(result.rescaled, text[0]) << link;
+    EXPECT_EQ(result.raw, Fields(Calc(link, {"--raw"}).output)[0]) << link;
+    const std::string json = Calc(link, {"--format=json"}).output;
+    EXPECT_EQ(result.lossless, JsonMember(json, std::string(FieldOf(reading.state.form->unknown).name)))
+        << link;
+    if (result.hasSeries) {
+      ASSERT_EQ(text.size(), 3u) << link;
+      EXPECT_EQ("below=" + Written(result.below), text[1]) << link;
+      EXPECT_EQ("above=" + Written(result.above), text[2]) << link;
+    }
+    EXPECT_EQ(result.impedance.empty(), !reading.state.form->resonance) << link;
+  }
+}
+
+TEST(Design, RefusesWhatTavelinCalcRefuses) {
+  struct Case {
+    const char* link;
+    std::vector<std::pair<Quantity, std::string>> rejected;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"q=f&L=4x7u&C=1n", {{Quantity::Inductance, "Error, invalid input data [2] !"}},
+       "Error, invalid input data [2] !"},
+      {"q=f&L=1e4000&C=1e4000", {}, "Gleitkomma\u00fcberlauf."},
+      {"q=f&L=-1u&C=1n", {}, ""},
+      {"q=coil&D=1&l=10u&N=1&model=nagaoka", {}, ""},
+      {"q=coil&D=0&l=10m&N=1", {{Quantity::Diameter, "Error, invalid input data [0] !"}},
+       "Error, invalid input data [0] !"},
+  };
+  for (const Case& c : cases) {
+    const DesignResult result = ComputeDesign(ReadDesignLink(c.link).state);
+    EXPECT_FALSE(result.solved) << c.link;
+    ASSERT_EQ(result.rejected.size(), c.rejected.size()) << c.link << ": " << result.failure;
+    for (std::size_t i = 0; i < c.rejected.size(); ++i) {
+      EXPECT_EQ(result.rejected[i].quantity, c.rejected[i].first) << c.link;
+      EXPECT_EQ(result.rejected[i].message, c.rejected[i].second) << c.link;
+    }
+    // tavelin-calc reports each failure on a line of its own, the refusals
+    // with their German reasons.
+    const std::string errors = Calc(c.link).errors;
+    if (!c.failure.empty()) {
+      EXPECT_EQ(result.failure, c.failure) << c.link;
+    }
+    EXPECT_NE(errors.find(result.failure), std::string::npos) << c.link << ": " << errors;
+  }
+}
+
+TEST(Design, SaysWhichKnownsAreMissing) {
+  const DesignResult result = ComputeDesign(ReadDesignLink("q=N&l=12m").state);
+  EXPECT_EQ(result.missing, (std::vector<Quantity>{Quantity::Diameter, Quantity::Inductance}));
+  EXPECT_FALSE(result.solved);
+  EXPECT_TRUE(result.rescaled.empty());
+}
+
+TEST(Design, NeighboursSayHowFarTheyAreFromTheTarget) {
+  const DesignResult result = ComputeDesign(ReadDesignLink("q=C&f=7,1M&L=10u&series=E12").state);
+  ASSERT_TRUE(result.below && result.above);
+  EXPECT_EQ(result.below->text, "47p");
+  EXPECT_EQ(result.below->deviation, "+3.40 %");
+  EXPECT_EQ(result.below->verdict, "innerhalb der Toleranz von \u00b110 %");
+  EXPECT_EQ(result.above->deviation, "-5.27 %");
+  const DesignResult e3 = ComputeDesign(ReadDesignLink("q=C&f=7,1M&L=10u&series=E3").state);
+  ASSERT_TRUE(e3.below);
+  EXPECT_TRUE(e3.below->verdict.empty());  // E3 has no tolerance of its own
+}
+
+TEST(Design, LinksKeepTheStateAndNoteWhatTheyCannotHold) {
+  struct Case {
+    const char* query;
+    const char* link;  // what the state gives back
+    int notes;
+  };
+  const Case cases[] = {
+      {"?q=C&f=7%2C1M&L=10u&unit=pf", "q=C&f=7,1M&L=10u&unit=pF", 0},
+      {"q=l&D=1+m&N=3&L=1n..2n%40E12", "q=l&D=1%20m&N=3&L=1n..2n@E12", 0},
+      {"q=x&f=1&C=1n&colour=red&model=round&series=E7&unit=mm", "q=f&C=1n", 5},
+      {"q=f&model=nagaoka&D=10m", "q=f", 0},  // what the question does not use is left out
+      {"", "q=f", 0},
+  };
+  for (const Case& c : cases) {
+    const LinkReading reading = ReadDesignLink(c.query);
+    EXPECT_EQ(DesignLink(reading.state), c.link) << c.query;
+    EXPECT_EQ(static_cast<int>(reading.notes.size()), c.notes) << c.query;
+    EXPECT_EQ(DesignLink(ReadDesignLink(DesignLink(reading.state)).state), c.link) << c.query;
+  }
+}
+
+}  // namespace
+}  // namespace tavelin::design

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design/DesignForm.h"
+
+#include <array>
+
+namespace tavelin::design {
+namespace {
+
+using Q = Quantity;
+
+constexpr std::array<DesignField, 6> Fields = {{
+    {Q::Frequency, "f", "Frequenz", "Hz"},
+    {Q::Inductance, "L", "Induktivit\u00e4t", "H"},
+    {Q::Capacitance, "C", "Kapazit\u00e4t", "F"},
+    {Q::Diameter, "D", "Durchmesser", "m"},
+    {Q::Length, "l", "Wickell\u00e4nge", "m"},
+    {Q::Turns, "N", "Windungen", "Wnd"},
+}};
+
+constexpr std::array<ModelChoice, 2> Models = {{
+    {CoilModel::Simple, "simple", "lange Spule"},
+    {CoilModel::Nagaoka, "nagaoka", "Nagaoka"},
+}};
+
+}  // namespace
+
+std::span<const DesignField> DesignFields() { return Fields; }
+
+const DesignField& FieldOf(Quantity quantity) {
+  for (const DesignField& field : Fields)
+    if (field.quantity == quantity) return field;
+  return Fields[0];  // Z0 and X have no field; nothing asks for one
+}
+
+std::string_view QuestionCaption(const QuestionForm& form) {
+  switch (form.question) {
+    case Question::Frequency: return "Resonanzfrequenz f";
+    case Question::Capacitance: return "Kapazit\u00e4t C";
+    case Question::Inductance: return "Induktivit\u00e4t L des Kreises";
+    case Question::CoilInductance: return "Induktivit\u00e4t L der Spule";
+    case Question::Turns: return "Windungen N";
+    case Question::Length: return "Wickell\u00e4nge l";
+  }
+  return form.command;
+}
+
+std::span<const ModelChoice> ModelChoices() { return Models; }
+
+bool UsesModel(const QuestionForm& form) { return !form.resonance; }
+
+std::optional<std::string_view> SeriesTolerance(const Series& series) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Tolerances = {{
+      {"E6", "20"}, {"E12", "10"}, {"E24", "5"}, {"E48", "2"}, {"E96", "1"}, {"E192", "0.5"},
+  }};
+  for (const auto& [name, tolerance] : Tolerances)
+    if (series.name == name) return tolerance;
+  return std::nullopt;
+}
+
+}  // namespace tavelin::design

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design/DesignResult.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "core/decimal.h"
+#include "core/shortest_decimal.h"
+#include "ui/Windows1252.h"
+#include "ui/design/DesignForm.h"
+
+namespace tavelin::design {
+namespace {
+
+// The tolerances in tenths of a percent, to compare exactly.
+struct Tolerance {
+  std::string_view text;
+  int tenths;
+};
+std::optional<Tolerance> ToleranceOf(const Series& series) {
+  const std::optional<std::string_view> text = SeriesTolerance(series);
+  if (!text) return std::nullopt;
+  int tenths = 0;
+  bool fraction = false;
+  for (const char c : *text) {
+    if (c == '.') {
+      fraction = true;
+      continue;
+    }
+    tenths = tenths * 10 + (c - '0');
+  }
+  return Tolerance{*text, fraction ? tenths : tenths * 10};
+}
+
+// (gives - target) / target in percent, with its sign and two decimals.
+std::string Deviation(Extended gives, Extended target, Extended& percent) {
+  percent = (gives - target) / target * 100;
+  std::string text = FormatFixed(percent, 2);
+  if (text.front() == ' ')
+    text.front() = '+';  // the exponent form's place of the sign
+  else if (text.front() != '-' && text.front() != '+')
+    text.insert(0, 1, '+');
+  return text + " %";
+}
+
+Neighbour NeighbourOf(const QuestionForm& form, const Series& series, const StandardValue& side,
+                      const Answer& answer) {
+  Neighbour neighbour;
+  neighbour.text = side.text;
+  const std::optional<Quantity> gives = StandardValuesGive(form);
+  if (!gives || !side.gives) return neighbour;
+  neighbour.gives = Rescaled(*gives, *side.gives);
+  Extended percent;
+  neighbour.deviation = Deviation(*side.gives, answer[*gives], percent);
+  if (const std::optional<Tolerance> tolerance = ToleranceOf(series)) {
+    const Extended limit = Extended(tolerance->tenths) / 10;
+    const bool within = (percent < 0 ? -percent : percent) <= limit;
+    neighbour.verdict = std::string(within ? "innerhalb" : "au\u00dferhalb") +
+                        " der Toleranz von \u00b1" + std::string(tolerance->text) + " %";
+  }
+  return neighbour;
+}
+
+// Z0 or X, where it was computed and can be shown.
+std::string ShownIfPresent(const Answer& answer, Quantity quantity) {
+  if (!answer.Has(quantity)) return {};
+  try {
+    return Rescaled(quantity, answer[quantity]);
+  } catch (const FloatingPointFailure&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+DesignResult ComputeDesign(const DesignState& state) {
+  const QuestionForm& form = *state.form;
+  DesignResult result;
+  std::array<std::string, 3> texts;
+  std::array<std::string_view, 3> views;
+  for (int i = 0; i < form.knownCount; ++i) {
+    const std::string& typed = state.Text(form.knowns[i]);
+    if (typed.empty()) result.missing.push_back(form.knowns[i]);
+    texts[i] = window::Utf8ToWindows1252(typed);
+    views[i] = texts[i];
+  }
+  if (!result.missing.empty()) return result;
+
+  fpu::Scope scope;
+  Rejections rejections;
+  const auto keepRejections = [&] {
+    for (int i = 0; i < rejections.count; ++i)
+      result.rejected.push_back(
+          {form.knowns[rejections.list[i].known], RejectionMessage(rejections.list[i].position)});
+  };
+  try {
+    const std::optional<Answer> knowns =
+        ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
+    keepRejections();
+    if (!knowns) {
+      result.failure = rejections.count ? RejectionMessage(rejections.list[0].position) : "Error";
+      return result;
+    }
+    if (std::optional<std::string> refusal = RefusalOf(form, state.model, *knowns)) {
+      result.failure = std::move(*refusal);
+      return result;
+    }
+    Answer answer = Solve(form, state.model, *knowns);
+    const Extended unknown = answer[form.unknown];
+    const DisplayUnit* unit =
+        state.unit.empty() ? nullptr : FindDisplayUnit(form.unknown, state.unit);
+    result.rescaled = Rescaled(form.unknown, unknown, unit);
+    result.raw = FormatFixed(unknown, 12);
+    result.lossless = ShortestDecimal(unknown);
+    if (state.series) {
+      result.hasSeries = true;
+      const StandardValues standard = NearestStandardValues(form, state.model, *state.series, answer);
+      if (standard.below) result.below = NeighbourOf(form, *state.series, *standard.below, answer);
+      if (standard.above) result.above = NeighbourOf(form, *state.series, *standard.above, answer);
+    }
+    if (form.resonance) {
+      AddImpedanceAndReactance(answer);
+      result.impedance = ShownIfPresent(answer, Quantity::Impedance);
+      result.reactance = ShownIfPresent(answer, Quantity::Reactance);
+    }
+    result.solved = true;
+  } catch (const FloatingPointFailure& failure) {
+    if (result.rejected.empty()) keepRejections();  // those read before the failure
+    DesignResult failed;
+    failed.rejected = std::move(result.rejected);
+    // The window's error box adds the "." its message lacks.
+    failed.failure = std::string(failure.what()) + ".";
+    return failed;
+  }
+  return result;
+}
+
+namespace {
+
+void AppendString(std::string_view text, std::string& out) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.append(1, '\\').append(1, c);
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out.append("\\u00").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendMember(std::string_view name, std::string_view value, std::string& out) {
+  AppendString(name, out);
+  out += ':';
+  AppendString(value, out);
+  out += ',';
+}
+
+void AppendNeighbour(std::string_view name, const std::optional<Neighbour>& side, std::string& out) {
+  AppendString(name, out);
+  out += ':';
+  if (!side) {
+    out += "null,";
+    return;
+  }
+  out += '{';
+  AppendMember("text", side->text, out);
+  AppendMember("gives", side->gives, out);
+  AppendMember("deviation", side->deviation, out);
+  AppendString("verdict", out);
+  out += ':';
+  AppendString(side->verdict, out);
+  out += "},";
+}
+
+}  // namespace
+
+std::string DesignResultJson(const DesignResult& result, const LinkReading& reading) {
+  std::string out = "{";
+  AppendMember("link", DesignLink(reading.state), out);
+  out += "\"notes\":[";
+  for (std::size_t i = 0; i < reading.notes.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendString(reading.notes[i], out);
+  }
+  out += "],\"missing\":[";
+  for (std::size_t i = 0; i < result.missing.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendString(FieldOf(result.missing[i]).name, out);
+  }
+  out += "],\"rejected\":{";
+  for (std::size_t i = 0; i < result.rejected.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendString(FieldOf(result.rejected[i].quantity).name, out);
+    out += ':';
+    AppendString(result.rejected[i].message, out);
+  }
+  out += "},";
+  AppendMember("failure", result.failure, out);
+  out += result.solved ? "\"solved\":true," : "\"solved\":false,";
+  AppendMember("rescaled", result.rescaled, out);
+  AppendMember("raw", result.raw, out);
+  AppendMember("lossless", result.lossless, out);
+  AppendMember("impedance", result.impedance, out);
+  AppendMember("reactance", result.reactance, out);
+  out += result.hasSeries ? "\"series\":true," : "\"series\":false,";
+  AppendNeighbour("below", result.below, out);
+  AppendNeighbour("above", result.above, out);
+  out.back() = '}';
+  return out;
+}
+
+}  // namespace tavelin::design

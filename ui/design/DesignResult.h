@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the design form shows for its state, computed as tavelin-calc
+// computes the same command: every text here is the one tavelin-calc
+// writes for it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/design/DesignLink.h"
+
+namespace tavelin::design {
+
+// A standard value on one side of the solution, and what it does.
+struct Neighbour {
+  std::string text;       // as the user types it: "47p"
+  std::string gives;      // rescaled: "7.341 MHz"; empty where it gives nothing
+  std::string deviation;  // from the target, signed, two decimals: "+3.40 %"
+  std::string verdict;    // against the series' tolerance, in words; empty for E3
+};
+
+struct Rejected {
+  Quantity quantity;
+  std::string message;  // the window's: "Error, invalid input data [4] !"
+};
+
+struct DesignResult {
+  std::vector<Quantity> missing;    // knowns not typed
+  std::vector<Rejected> rejected;   // knowns the reader rejects, in reading order
+  std::string failure;              // a refusal, "Error" or a floating-point failure
+  bool solved = false;
+  std::string rescaled;  // "50.249 pF", in the chosen unit
+  std::string raw;       // 12 decimals in the base unit
+  std::string lossless;  // the shortest text that reads back as the value
+  std::string impedance, reactance;  // tank questions, rescaled; empty where left out
+  bool hasSeries = false;
+  std::optional<Neighbour> below, above;  // with a series: none where there is none
+};
+
+// Solves the state's question from its texts.
+DesignResult ComputeDesign(const DesignState& state);
+
+// The result as JSON for the page, with the state's canonical link and the
+// notes of reading it.
+std::string DesignResultJson(const DesignResult& result, const LinkReading& reading);
+
+}  // namespace tavelin::design
