@@ -71,12 +71,12 @@ build_preset() {
   cmake --build --preset "$preset" --parallel "$(nproc)"
 }
 
-# The native tree's tools that the Windows and web trees use: the painters
-# and the Qt window's session.
+# The native tree's tools that the Windows and web trees use: the painters,
+# the Qt window's session, and tavelin-calc, whose texts the web pages show.
 build_host_tools() {
   cmake --preset default "$(werror_option)"
   cmake --build --preset default --parallel "$(nproc)" \
-    --target export_artwork export_icon session_transcript
+    --target export_artwork export_icon session_transcript tavelin-calc
 }
 
 # Debian has no GMP for WebAssembly or MinGW-w64: the web and Windows trees

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's WebAssembly module: one window, started by the page's script
-// once the module has loaded, and fed the events of its controls.
+// The site's WebAssembly module: the calculator page's window, started by
+// the page's script once the module has loaded and fed the events of its
+// controls; and the Entwurf page's design form, solved for a link's state.
 #include <emscripten/emscripten.h>
 
+#include <string>
+
+#include "ui/design/DesignResult.h"
 #include "ui/web/WebWindow.h"
 
 namespace {
@@ -20,6 +24,15 @@ EMSCRIPTEN_KEEPALIVE void tavelin_form_create() { Form1().FormCreate(); }
 
 EMSCRIPTEN_KEEPALIVE void tavelin_event(int control, int event) {
   Form1().Dispatch(control, static_cast<tavelin::web::Event>(event));
+}
+
+// The design form's result for a link's query (UTF-8), as JSON; the text
+// stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tavelin_design(const char* query) {
+  static std::string json;
+  const tavelin::design::LinkReading reading = tavelin::design::ReadDesignLink(query);
+  json = tavelin::design::DesignResultJson(tavelin::design::ComputeDesign(reading.state), reading);
+  return json.c_str();
 }
 
 }  // extern "C"

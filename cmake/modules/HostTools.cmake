@@ -6,8 +6,9 @@
 # without it this tree configures and builds one for the host in host/, as
 # a nested build, the way cross-compiled compilers build their own tools.
 # Sets TAVELIN_HOST_TREE (the native build), TAVELIN_EXPORT_ARTWORK,
-# TAVELIN_EXPORT_ICON and TAVELIN_QT_SESSION, and the target
-# tavelin_host_tools that makes them.
+# TAVELIN_EXPORT_ICON, TAVELIN_QT_SESSION and TAVELIN_HOST_CALC (the native
+# tavelin-calc, whose texts the web pages are compared with), and the
+# target tavelin_host_tools that makes them.
 include_guard(GLOBAL)
 
 set(TAVELIN_HOST_BUILD "" CACHE PATH
@@ -20,6 +21,7 @@ if(TAVELIN_HOST_BUILD)
                NO_DEFAULT_PATH REQUIRED)
   set(TAVELIN_HOST_TREE ${TAVELIN_HOST_BUILD})
   set(TAVELIN_QT_SESSION ${TAVELIN_HOST_BUILD}/tests/ui/session_transcript)
+  set(TAVELIN_HOST_CALC ${TAVELIN_HOST_BUILD}/app/tavelin-calc)
   add_custom_target(tavelin_host_tools)
   return()
 endif()
@@ -36,14 +38,16 @@ set(TAVELIN_HOST_TREE ${host})
 set(TAVELIN_EXPORT_ARTWORK ${host}/ui/artwork/export_artwork)
 set(TAVELIN_EXPORT_ICON ${host}/packaging/export_icon)
 set(TAVELIN_QT_SESSION ${host}/tests/ui/session_transcript)
+set(TAVELIN_HOST_CALC ${host}/app/tavelin-calc)
 ExternalProject_Add(tavelin_host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${host}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DTAVELIN_BUILD_BENCHMARKS=OFF
              -DCMAKE_CXX_COMPILER=${TAVELIN_HOST_CXX}
   BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target export_artwork export_icon
-                session_transcript
+                session_transcript tavelin-calc
   BUILD_BYPRODUCTS ${TAVELIN_EXPORT_ARTWORK} ${TAVELIN_EXPORT_ICON} ${TAVELIN_QT_SESSION}
+                   ${TAVELIN_HOST_CALC}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)

@@ -305,11 +305,8 @@ std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFi
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      // Everything from this origin only; the module compiled without eval.
-      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
-      "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-      "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
-      "object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+      std::string(SecurityPolicy) + "\">\n"
       "<meta name=\"color-scheme\" content=\"light dark\">\n"
       "<meta name=\"theme-color\" content=\"" +
       Css(window::WindowColours.background) + "\">\n<title>" + caption +
@@ -350,8 +347,12 @@ std::string IndexHtml(std::string_view monoFontFile, std::string_view sansFontFi
       html += "<p id=\"" + Ascii(control.name) + "-description\" hidden>" +
               Escaped(control.accessibleDescription) + "</p>\n";
   }
+  // Beside the window, not in it: the design view, opened with the
+  // window's texts (page.js writes them into the link).
   html +=
       "</main>\n</div>\n"
+      "<nav class=\"beyond\"><a id=\"EntwurfLink\" href=\"entwurf.html\">Entwurf: "
+      "Normwerte, Modelle und mehr</a></nav>\n"
       "<dialog id=\"MessageBox\" class=\"box\" aria-labelledby=\"MessageBoxTitle\" "
       "aria-describedby=\"MessageBoxText\">\n"
       "<h1 id=\"MessageBoxTitle\" class=\"box-title\">" +
@@ -450,6 +451,11 @@ std::string StyleSheet(std::string_view monoFontFile, std::string_view sansFontF
          ".box-icon[hidden] { display: none; }\n"
          ".box-buttons { display: flex; justify-content: flex-end; padding: 8px 16px 12px; }\n"
          ".box-buttons button { font: inherit; min-width: 80px; padding: 3px 8px; }\n";
+  css += ".beyond { padding: 4px 16px 16px; font: 16px " +
+         FontFamilies(window::CaptionFont, ShippedSansFamily) +
+         "; }\n"
+         ".beyond a { display: inline-block; padding: 10px 0; color: #0b3d91; }\n"
+         "@media (prefers-color-scheme: dark) { .beyond a { color: #8cc4ff; } }\n";
   css += TouchLayout();
   // In forced colours the drawn shapes keep their own colours: the arrow
   // in the text colour, the error icon red and white.
@@ -477,6 +483,12 @@ std::string Manifest() {
          "  \"background_color\": \"" +
          background + "\",\n  \"theme_color\": \"" + background +
          "\",\n"
+         "  \"shortcuts\": [\n"
+         "    {\"name\": \"Tavelin Entwurf\", \"url\": \"entwurf.html\"},\n"
+         "    {\"name\": \"" +
+         caption +
+         "\", \"url\": \"./\"}\n"
+         "  ],\n"
          "  \"icons\": [\n"
          "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
          "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"

@@ -25,6 +25,13 @@ inline constexpr int LeastTextPixels = 12;
 inline constexpr int LeastControlPixels = 24;
 std::string TouchLayoutQuery();
 
+// Every page's content security policy: everything from this origin only,
+// the module compiled without eval.
+inline constexpr std::string_view SecurityPolicy =
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+    "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+    "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 //   u"Länge:" -> "L\xC3\xA4nge:"
 std::string Utf8(std::u16string_view text);

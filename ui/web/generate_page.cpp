@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page's window from the window's description, at build time:
 //   generate_page DIRECTORY MONO_FONT SANS_FONT
-// DIRECTORY gets index.html, tavelin.css and manifest.webmanifest; the font
+// DIRECTORY gets index.html, tavelin.css, manifest.webmanifest and
+// entwurf.html; the font
 // arguments are the web fonts' paths relative to it.
 #include <cstdio>
 #include <string>
 
+#include "ui/web/EntwurfMarkup.h"
 #include "ui/web/PageMarkup.h"
 
 namespace {
@@ -28,7 +30,8 @@ int main(int argc, char* argv[]) {
   using namespace tavelin::web;
   const bool written = WriteFile(directory + "/index.html", IndexHtml(argv[2], argv[3])) &&
                        WriteFile(directory + "/tavelin.css", StyleSheet(argv[2], argv[3])) &&
-                       WriteFile(directory + "/manifest.webmanifest", Manifest());
+                       WriteFile(directory + "/manifest.webmanifest", Manifest()) &&
+                       WriteFile(directory + "/entwurf.html", EntwurfHtml());
   if (!written) std::fprintf(stderr, "generate_page: cannot write into %s\n", argv[1]);
   return written ? 0 : 1;
 }

@@ -374,6 +374,19 @@
     start.select();
   }
 
+  // The link to Entwurf carries the window's texts: the tank's L and C, the
+  // coil's D, l and N.
+  const entwurfLink = document.getElementById('EntwurfLink');
+  function linkWindowTexts() {
+    const texts = {q: 'f', L: 'Edit1', C: 'Edit2', D: 'Edit4', l: 'Edit5', N: 'Edit6'};
+    const parameters = new URLSearchParams({q: texts.q});
+    for (const [name, control] of Object.entries(texts).slice(1))
+      parameters.append(name, document.getElementById(control).value);
+    entwurfLink.href = 'entwurf.html?' + parameters.toString();
+  }
+  for (const event of ['pointerenter', 'focus', 'pointerdown'])
+    entwurfLink.addEventListener(event, linkWindowTexts);
+
   load();
   // The worker fetches every file once more to keep it: after the page's own.
   window.addEventListener('load', () => {

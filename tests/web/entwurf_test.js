@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Entwurf page in Debian's Chromium: for a table of designs, what it
+// shows equals what tavelin-calc writes for the same command, whether the
+// design arrives as a link or is typed; the address follows the typing.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const {beforeEach, describe, test} = require('node:test');
+const {shareSiteAndBrowser, openWindow, typeInto} = require('./support');
+
+const shared = shareSiteAndBrowser();
+let context;
+beforeEach(async () => {
+  if (context) await context.close();
+  context = await shared.browser.newContext({viewport: {width: 1000, height: 800}});
+});
+
+// tavelin-calc for a link's query, with `extra` options; its output and
+// messages, whatever its status.
+function calc(link, extra = []) {
+  const parameters = new URLSearchParams(link);
+  const args = [parameters.get('q')];
+  for (const [name, value] of parameters) {
+    if (name === 'q') continue;
+    if (['model', 'series', 'unit'].includes(name)) {
+      if (name !== 'unit' || extra.length === 0) args.push(`--${name}=${value}`);
+    } else {
+      args.push(`${name}=${value}`);
+    }
+  }
+  try {
+    return {output: execFileSync(process.env.TAVELIN_CALC, [...args, ...extra], {encoding: 'utf8',
+                                                                                stdio: 'pipe'}),
+            errors: ''};
+  } catch (failure) {
+    return {output: failure.stdout, errors: failure.stderr};
+  }
+}
+
+const firstField = (output) => output.replace(/\n$/, '').split('  ')[0];
+
+async function openEntwurf(link) {
+  const page = await context.newPage();
+  await page.goto(shared.server.url + 'entwurf.html' + (link === undefined ? '' : '?' + link));
+  await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+  return page;
+}
+
+async function shown(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    const row = (id) => Array.from(document.querySelectorAll(`#${id} td`), (cell) => cell.textContent);
+    return {
+      status: text('status'), rescaled: text('rescaled'), raw: text('raw'), lossless: text('lossless'),
+      below: row('below'), above: row('above'),
+      rejections: Object.fromEntries(Array.from(document.querySelectorAll('.rejection'),
+                                                (r) => [r.id.slice('rejection-'.length), r.textContent])
+                                       .filter(([, message]) => message !== '')),
+    };
+  });
+}
+
+const designs = [
+  'q=f&L=4,7u&C=2,2n',
+  'q=C&f=7,1M&L=10u&series=E12&unit=pF',
+  'q=L&f=1M&C=100p&series=E24',
+  'q=coil&D=10m&l=12m&N=5&model=nagaoka',
+  'q=N&D=10m&l=12m&L=1n&series=E12',
+  'q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6',
+];
+
+// What the page must show for a design, from tavelin-calc.
+function expected(link) {
+  const text = calc(link).output.replace(/\n$/, '').split('  ');
+  const json = JSON.parse(calc(link, ['--format=json']).output);
+  const unknown = {f: 'f', C: 'C', L: 'L', coil: 'L', N: 'N', l: 'l'}[new URLSearchParams(link).get('q')];
+  return {rescaled: text[0], raw: firstField(calc(link, ['--raw']).output), lossless: json[unknown],
+          sides: text.slice(1)};
+}
+
+function assertShows(actual, wanted, link) {
+  assert.equal(actual.status, '', link);
+  assert.equal(actual.rescaled, wanted.rescaled, link);
+  assert.equal(actual.raw, wanted.raw, link);
+  assert.equal(actual.lossless, wanted.lossless, link);
+  for (const [i, side] of wanted.sides.entries()) {
+    const cells = i === 0 ? actual.below : actual.above;
+    const written = cells[1] === '' ? cells[0] : `${cells[0]} (${cells[1]})`;
+    assert.equal(`${i === 0 ? 'below' : 'above'}=${written}`, side, link);
+  }
+}
+
+describe('Entwurf', () => {
+  test('a link shows what tavelin-calc writes, and stays the address', async () => {
+    for (const link of designs) {
+      const page = await openEntwurf(link);
+      assertShows(await shown(page), expected(link), link);
+      assert.equal(new URL(page.url()).search, '?' + link);
+      await page.close();
+    }
+  });
+
+  test('typing a design gives its result and its link', async () => {
+    for (const link of designs) {
+      const page = await openEntwurf();
+      const parameters = new URLSearchParams(link);
+      await page.check(`input[name="q"][value="${parameters.get('q')}"]`);
+      if (parameters.has('model')) await page.check(`input[name="model"][value="${parameters.get('model')}"]`);
+      if (parameters.has('series')) await page.selectOption('#series', parameters.get('series'));
+      if (parameters.has('unit')) await page.selectOption('#unit', parameters.get('unit'));
+      for (const [name, value] of parameters) {
+        if (['q', 'model', 'series', 'unit'].includes(name)) continue;
+        await page.click(`#known-${name}`);
+        await page.keyboard.type(value);
+      }
+      assertShows(await shown(page), expected(link), link);
+      assert.equal(new URL(page.url()).search, '?' + link);
+      await page.close();
+    }
+  });
+
+  test('a rejected known is shown beside its field, a failure in the result', async () => {
+    const cases = [
+      {link: 'q=f&L=4x7u&C=1n', rejections: {L: 'Error, invalid input data [2] !'}},
+      {link: 'q=f&L=1e4000&C=1e4000', rejections: {}, status: 'Gleitkomma\u00fcberlauf.'},
+      {link: 'q=N&l=12m', rejections: {}, status: 'Es fehlt: Durchmesser D, Induktivit\u00e4t L.'},
+    ];
+    for (const c of cases) {
+      const page = await openEntwurf(c.link);
+      const actual = await shown(page);
+      assert.deepEqual(actual.rejections, c.rejections, c.link);
+      if (c.status) assert.equal(actual.status, c.status, c.link);
+      assert.equal(actual.rescaled, '', c.link);
+      for (const message of Object.values(c.rejections))
+        assert.ok(calc(c.link).errors.includes(message), c.link);
+      assert.equal(await page.locator('dialog[open]').count(), 0);
+      await page.close();
+    }
+  });
+
+  test('what a link cannot hold is noted and left out', async () => {
+    const page = await openEntwurf('q=C&f=7,1M&L=10u&colour=red&series=E7');
+    const notes = await page.locator('#notes li').allTextContents();
+    assert.equal(notes.length, 2);
+    assert.equal(new URL(page.url()).search, '?q=C&f=7,1M&L=10u');
+    assert.equal((await shown(page)).rescaled, expected('q=C&f=7,1M&L=10u').rescaled);
+  });
+
+  test('the calculator links to Entwurf with its texts', async () => {
+    const page = await openWindow(context, shared.server.url);
+    await typeInto(page, 'Edit6', '12');
+    await page.click('#EntwurfLink');
+    await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+    const texts = await page.evaluate(() => Object.fromEntries(
+      Array.from(document.querySelectorAll('.known input'), (field) => [field.name, field.value])));
+    assert.equal(texts.N, '12');
+    const link = `q=f&L=${texts.L}&C=${texts.C}`;
+    assert.equal(new URL(page.url()).search, '?' + link);
+    assert.equal((await shown(page)).rescaled, expected(link).rescaled);
+    await page.check('input[name="q"][value="coil"]');
+    const coil = `q=coil&D=${texts.D}&l=${texts.l}&N=12`;
+    assert.equal((await shown(page)).rescaled, expected(coil).rescaled);
+  });
+});

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Entwurf page's glue: the form's state goes to the WebAssembly module
+// as a link's query, and what the module answers is shown, on every input.
+// The module decides every text; this script only places them.
+'use strict';
+
+(function () {
+  const form = document.getElementById('design');
+  const main = document.getElementById('entwurf');
+  const status = document.getElementById('status');
+  const values = document.getElementById('values');
+  const neighbours = document.getElementById('neighbours');
+  const notes = document.getElementById('notes');
+  const unitSelect = document.getElementById('unit');
+  const knownFields = Array.from(form.querySelectorAll('.known'));
+  let module = null;
+  let notesOfLink = [];  // what the opened link held that the form cannot
+
+  const chosenQuestion = () => form.querySelector('input[name="q"]:checked');
+  const knownsOf = (question) => question.dataset.knowns.split(' ');
+
+  // The form's state as a link's query, in the order the module writes it.
+  function query() {
+    const question = chosenQuestion();
+    const parameters = new URLSearchParams({q: question.value});
+    for (const name of knownsOf(question)) {
+      const text = document.getElementById('known-' + name).value;
+      if (text !== '') parameters.append(name, text);
+    }
+    if (question.dataset.model === 'yes')
+      parameters.append('model', form.querySelector('input[name="model"]:checked').value);
+    if (form.series.value !== '') parameters.append('series', form.series.value);
+    if (unitSelect.value !== '') parameters.append('unit', unitSelect.value);
+    return parameters.toString();
+  }
+
+  function design(text) {
+    const size = module.lengthBytesUTF8(text) + 1;
+    const pointer = module._malloc(size);
+    try {
+      module.stringToUTF8(text, pointer, size);
+      return JSON.parse(module.UTF8ToString(module._tavelin_design(pointer)));
+    } finally {
+      module._free(pointer);
+    }
+  }
+
+  // Shows the fields, model and units of the question chosen.
+  function showQuestion() {
+    const question = chosenQuestion();
+    const knowns = knownsOf(question);
+    for (const field of knownFields) {
+      const order = knowns.indexOf(field.dataset.known);
+      field.hidden = order < 0;
+      field.style.order = String(order);
+    }
+    document.getElementById('model').hidden = question.dataset.model !== 'yes';
+    const kept = unitSelect.value;
+    const units = document.getElementById('units-' + question.dataset.unknown);
+    unitSelect.replaceChildren(units.content.cloneNode(true));
+    unitSelect.value = Array.from(unitSelect.options).some((o) => o.value === kept) ? kept : '';
+    for (const row of values.querySelectorAll('.tank')) row.hidden = question.dataset.model === 'yes';
+  }
+
+  function fillRow(row, side) {
+    const cells = row.querySelectorAll('td');
+    const texts = side ? [side.text, side.gives, side.deviation, side.verdict] : ['keiner', '', '', ''];
+    texts.forEach((text, i) => { cells[i].textContent = text; });
+  }
+
+  function show(result) {
+    for (const field of knownFields) {
+      const name = field.dataset.known;
+      const message = result.rejected[name] || '';
+      document.getElementById('rejection-' + name).textContent = message;
+      document.getElementById('known-' + name).setAttribute('aria-invalid', message ? 'true' : 'false');
+    }
+    const captionOf = (name) =>
+      document.querySelector(`label[for="known-${name}"]`).textContent;
+    let said = '';
+    if (result.missing.length > 0)
+      said = 'Es fehlt: ' + result.missing.map(captionOf).join(', ') + '.';
+    else if (Object.keys(result.rejected).length > 0)
+      said = Object.entries(result.rejected)
+        .map(([name, message]) => captionOf(name) + ': ' + message).join(' ');
+    else if (!result.solved)
+      said = result.failure;
+    if (status.textContent !== said) status.textContent = said;
+    values.hidden = !result.solved;
+    for (const id of ['rescaled', 'raw', 'lossless', 'impedance', 'reactance'])
+      document.getElementById(id).textContent = result.solved ? result[id] : '';
+    neighbours.hidden = !(result.solved && result.series);
+    if (!neighbours.hidden) {
+      fillRow(document.getElementById('below'), result.below);
+      fillRow(document.getElementById('above'), result.above);
+    }
+    notes.replaceChildren(...notesOfLink.concat(result.notes).map((note) => {
+      const item = document.createElement('li');
+      item.textContent = note;
+      return item;
+    }));
+  }
+
+  function update() {
+    if (module === null) return;
+    const result = design(query());
+    show(result);
+    history.replaceState(null, '', '?' + result.link);
+  }
+
+  // The form takes the state of a link the module has read, and every
+  // text the opened address holds: those of the other questions' knowns
+  // too, which the calculator page's link brings along.
+  function takeLink(link, opened) {
+    const parameters = new URLSearchParams(link);
+    const question = form.querySelector(`input[name="q"][value="${parameters.get('q')}"]`);
+    if (question) question.checked = true;
+    const texts = new URLSearchParams(opened);
+    for (const field of knownFields) {
+      const name = field.dataset.known;
+      if (texts.has(name)) document.getElementById('known-' + name).value = texts.get(name);
+    }
+    const model = form.querySelector(`input[name="model"][value="${parameters.get('model')}"]`);
+    if (model) model.checked = true;
+    form.series.value = parameters.get('series') || '';
+    showQuestion();
+    unitSelect.value = parameters.get('unit') || '';
+  }
+
+  form.addEventListener('submit', (event) => event.preventDefault());
+  form.addEventListener('input', update);
+  form.addEventListener('change', (event) => {
+    if (event.target.name === 'q') showQuestion();
+    update();
+  });
+
+  // A prefix key types its letter into the field that has the focus, and
+  // leaves the focus there.
+  let lastField = null;
+  form.addEventListener('focusin', (event) => {
+    if (event.target.matches('.known input')) lastField = event.target;
+  });
+  for (const key of form.querySelectorAll('[data-prefix]')) {
+    key.addEventListener('pointerdown', (event) => event.preventDefault());
+    key.addEventListener('click', () => {
+      if (lastField === null || lastField.closest('.known').hidden) return;
+      lastField.focus();
+      lastField.setRangeText(key.dataset.prefix, lastField.selectionStart, lastField.selectionEnd, 'end');
+      lastField.dispatchEvent(new Event('input', {bubbles: true}));
+    });
+  }
+
+  async function copy(text, button) {
+    try {
+      await navigator.clipboard.writeText(text);
+      button.dataset.copied = 'true';
+      setTimeout(() => delete button.dataset.copied, 1500);
+    } catch (failure) {
+      status.textContent = 'Kopieren nicht m\u00f6glich: ' + failure.message;
+    }
+  }
+  for (const button of document.querySelectorAll('[data-copy]'))
+    button.addEventListener('click', () =>
+      copy(document.getElementById(button.dataset.copy).textContent, button));
+  const copyLink = document.getElementById('copy-link');
+  copyLink.addEventListener('click', () => copy(location.href, copyLink));
+
+  showQuestion();
+  createTavelin({page: {}}).then((loaded) => {
+    module = loaded;
+    const opened = design(location.search.slice(1));
+    notesOfLink = opened.notes;
+    takeLink(opened.link, location.search);
+    update();
+    main.removeAttribute('aria-busy');
+    performance.mark('tavelin-ready');
+  }, (failure) => {
+    status.textContent = 'Das Modul l\u00e4dt nicht: ' + String(failure && failure.message || failure);
+  });
+  window.addEventListener('load', () => {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
+})();
