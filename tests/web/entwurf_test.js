@@ -6,6 +6,7 @@
 
 const assert = require('node:assert/strict');
 const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
 const {beforeEach, describe, test} = require('node:test');
 const {shareSiteAndBrowser, openWindow, typeInto} = require('./support');
 
@@ -162,4 +163,45 @@ describe('Entwurf', () => {
     const coil = `q=coil&D=${texts.D}&l=${texts.l}&N=12`;
     assert.equal((await shown(page)).rescaled, expected(coil).rescaled);
   });
+
+  // The issue's sizes: phones upright and on their side, a tablet, a desktop.
+  const sizes = [
+    [360, 640, true], [390, 844, true], [844, 390, true], [768, 1024, true], [1280, 800, false],
+  ];
+  test('axe-core finds nothing in any state, targets are 44 px and nothing scrolls sideways',
+       async () => {
+         const states = ['q=C&f=7,1M&L=10u', 'q=C&f=7,1M&L=10u&series=E12',
+                         'q=f&L=4x7u&C=1n', 'q=N&l=12m'];
+         for (const [width, height, mobile] of sizes) {
+           const sized = await shared.browser.newContext(
+             {viewport: {width, height}, isMobile: mobile, hasTouch: mobile});
+           for (const state of states) {
+             const page = await sized.newPage();
+             await page.goto(shared.server.url + 'entwurf.html?' + state);
+             await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+             await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+             const violations = await page.evaluate(async () => {
+               const result = await window.axe.run(document, {
+                 runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa',
+                                                 'wcag22aa', 'best-practice']},
+               });
+               return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+             });
+             const where = `${width}x${height} ${state}`;
+             assert.deepEqual(violations, [], where);
+             const small = await page.evaluate(() => Array.from(
+               document.querySelectorAll('input, select, button'), (control) => {
+                 const target = control.type === 'radio' ? control.closest('label') : control;
+                 const box = target.getBoundingClientRect();
+                 return {name: control.id || control.name || control.textContent, box};
+               }).filter(({box}) => box.width > 0 && (box.width < 44 || box.height < 44))
+               .map(({name}) => name));
+             assert.deepEqual(small, [], where);
+             assert.equal(await page.evaluate(() => document.documentElement.scrollWidth -
+                                                    document.documentElement.clientWidth), 0, where);
+             await page.close();
+           }
+           await sized.close();
+         }
+       });
 });
