@@ -4,8 +4,11 @@
 // controls; and the Entwurf page's design form, solved for a link's state.
 #include <emscripten/emscripten.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/cli/Calculator.h"
 #include "ui/design/DesignResult.h"
 #include "ui/web/WebWindow.h"
 
@@ -15,6 +18,23 @@ tavelin::web::WebWindow& Form1() {
   static tavelin::web::WebWindow form;
   return form;
 }
+
+// tavelin-calc's streams for the page: no input, output kept as text.
+class NoInput : public tavelin::calc::ByteInput {
+ public:
+  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
+};
+
+class TextOutput : public tavelin::calc::ByteOutput {
+ public:
+  bool Write(std::string_view bytes) override {
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+};
+
+TextOutput calcOutput, calcErrors;
 
 }  // namespace
 
@@ -34,5 +54,21 @@ EMSCRIPTEN_KEEPALIVE const char* tavelin_design(const char* query) {
   json = tavelin::design::DesignResultJson(tavelin::design::ComputeDesign(reading.state), reading);
   return json.c_str();
 }
+
+// tavelin-calc run for the page, for its sweeps: the arguments (UTF-8)
+// one per line. Gives the exit status; tavelin_calc_output and
+// tavelin_calc_errors then give what it wrote, until the next run.
+EMSCRIPTEN_KEEPALIVE int tavelin_calc(const char* lines) {
+  std::vector<std::string> arguments;
+  std::istringstream stream(lines);
+  for (std::string argument; std::getline(stream, argument);) arguments.push_back(argument);
+  NoInput input;
+  calcOutput.text.clear();
+  calcErrors.text.clear();
+  return tavelin::calc::RunCalculator(arguments, input, calcOutput, calcErrors);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavelin_calc_output() { return calcOutput.text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* tavelin_calc_errors() { return calcErrors.text.c_str(); }
 
 }  // extern "C"

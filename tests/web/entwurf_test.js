@@ -204,4 +204,30 @@ describe('Entwurf', () => {
            await sized.close();
          }
        });
+
+  test('a range gives tavelin-calc\'s table a page at a time, and its CSV byte for byte',
+       async () => {
+         for (const link of ['q=f&L=10u&C=1n..10n@E12', 'q=N&D=10m&l=1m..1@E96&L=1u&series=E6']) {
+           const page = await openEntwurf(link);
+           const program = calc(link, ['--format=csv']).output;
+           const lines = program.trimEnd().split('\n');
+           const header = await page.locator('#sweep-table thead th').allTextContents();
+           assert.equal(header.join(','), lines[0], link);
+           const rows = await page.locator('#sweep-table tbody tr').count();
+           assert.equal(rows, Math.min(100, lines.length - 1), link);
+           const [download] = await Promise.all([page.waitForEvent('download'),
+                                                 page.click('#download-csv')]);
+           assert.equal(fs.readFileSync(await download.path(), 'utf8'), program, link);
+           if (lines.length - 1 > 100) {
+             await page.click('#sweep-next');
+             const first = await page.locator('#sweep-table tbody tr').first()
+               .locator('td').allTextContents();
+             assert.equal(first.join(','), lines[101], link);
+           }
+           await page.close();
+         }
+         const reversed = await openEntwurf('q=f&L=10u&C=10n..1n@E12');
+         assert.match((await shown(reversed)).status, /\S/);
+         assert.equal(await reversed.locator('#sweep-table tbody tr').count(), 0);
+       });
 });

@@ -82,10 +82,11 @@ DesignResult ComputeDesign(const DesignState& state) {
   for (int i = 0; i < form.knownCount; ++i) {
     const std::string& typed = state.Text(form.knowns[i]);
     if (typed.empty()) result.missing.push_back(form.knowns[i]);
+    if (typed.find("..") != std::string::npos) result.sweep = true;
     texts[i] = window::Utf8ToWindows1252(typed);
     views[i] = texts[i];
   }
-  if (!result.missing.empty()) return result;
+  if (!result.missing.empty() || result.sweep) return result;
 
   fpu::Scope scope;
   Rejections rejections;
@@ -203,6 +204,7 @@ std::string DesignResultJson(const DesignResult& result, const LinkReading& read
   out += "},";
   AppendMember("failure", result.failure, out);
   out += result.solved ? "\"solved\":true," : "\"solved\":false,";
+  out += result.sweep ? "\"sweep\":true," : "\"sweep\":false,";
   AppendMember("rescaled", result.rescaled, out);
   AppendMember("raw", result.raw, out);
   AppendMember("lossless", result.lossless, out);

@@ -27,6 +27,7 @@ struct Rejected {
 
 struct DesignResult {
   std::vector<Quantity> missing;    // knowns not typed
+  bool sweep = false;               // a known is a range: tavelin-calc's table answers
   std::vector<Rejected> rejected;   // knowns the reader rejects, in reading order
   std::string failure;              // a refusal, "Error" or a floating-point failure
   bool solved = false;
@@ -38,7 +39,8 @@ struct DesignResult {
   std::optional<Neighbour> below, above;  // with a series: none where there is none
 };
 
-// Solves the state's question from its texts.
+// Solves the state's question from its texts. A known that is a range
+// ("1n..10n@E12") makes a sweep, which this leaves to tavelin-calc.
 DesignResult ComputeDesign(const DesignState& state);
 
 // The result as JSON for the page, with the state's canonical link and the

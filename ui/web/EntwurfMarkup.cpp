@@ -123,6 +123,14 @@ std::string Result() {
          "<tr id=\"below\"><th scope=\"row\">darunter</th>" +
          NeighbourCells() + "</tr><tr id=\"above\"><th scope=\"row\">dar\u00fcber</th>" +
          NeighbourCells() + "</tr></tbody>\n</table>\n"
+         "<section id=\"sweep\" aria-labelledby=\"sweep-heading\" hidden>\n"
+         "<h3 id=\"sweep-heading\">Tabelle</h3>\n"
+         "<p><button type=\"button\" id=\"download-csv\">CSV herunterladen</button></p>\n"
+         "<div class=\"sweep-rows\" tabindex=\"0\" role=\"region\" aria-labelledby=\"sweep-heading\">"
+         "<table id=\"sweep-table\"><thead></thead><tbody></tbody></table></div>\n"
+         "<p class=\"pages\"><button type=\"button\" id=\"sweep-previous\">Zur\u00fcck</button> "
+         "<span id=\"sweep-page\"></span> "
+         "<button type=\"button\" id=\"sweep-next\">Weiter</button></p>\n</section>\n"
          "<ul id=\"notes\"></ul>\n"
          "<p><button type=\"button\" id=\"copy-link\">Link kopieren</button></p>\n"
          "</section>\n";

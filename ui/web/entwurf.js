@@ -101,10 +101,132 @@
     }));
   }
 
+  // ---- Sweeps: tavelin-calc's csv for the link's command, shown a page of
+  // rows at a time, and downloaded as it is.
+
+  const sweep = document.getElementById('sweep');
+  const RowsPerPage = 100;
+  let csv = '', sweepRows = [], sweepPage = 0, sweepCommand = '';
+
+  function calc(args) {
+    const text = args.map((arg) => arg.replace(/[\r\n]/g, ' ')).join('\n');
+    const size = module.lengthBytesUTF8(text) + 1;
+    const pointer = module._malloc(size);
+    try {
+      module.stringToUTF8(text, pointer, size);
+      const status = module._tavelin_calc(pointer);
+      return {status, output: module.UTF8ToString(module._tavelin_calc_output()),
+              errors: module.UTF8ToString(module._tavelin_calc_errors())};
+    } finally {
+      module._free(pointer);
+    }
+  }
+
+  // RFC 4180 records: fields separated by commas, quoted where they hold one.
+  function records(text) {
+    const rows = [];
+    let row = [], field = '', quoted = false;
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
+      if (quoted) {
+        if (c === '"' && text[i + 1] === '"') field += text[++i];
+        else if (c === '"') quoted = false;
+        else field += c;
+      } else if (c === '"') {
+        quoted = true;
+      } else if (c === ',') {
+        row.push(field);
+        field = '';
+      } else if (c === '\n') {
+        row.push(field);
+        rows.push(row);
+        row = [];
+        field = '';
+      } else {
+        field += c;
+      }
+    }
+    return rows;
+  }
+
+  function cells(tag, texts) {
+    const row = document.createElement('tr');
+    for (const text of texts) {
+      const cell = document.createElement(tag);
+      if (tag === 'th') cell.scope = 'col';
+      cell.textContent = text;
+      row.append(cell);
+    }
+    return row;
+  }
+
+  function showSweepPage() {
+    const pages = Math.max(1, Math.ceil(sweepRows.length / RowsPerPage));
+    sweepPage = Math.min(Math.max(sweepPage, 0), pages - 1);
+    const first = sweepPage * RowsPerPage;
+    const shown = sweepRows.slice(first, first + RowsPerPage);
+    document.querySelector('#sweep-table tbody').replaceChildren(...shown.map((r) => cells('td', r)));
+    document.getElementById('sweep-page').textContent =
+      `Zeilen ${sweepRows.length ? first + 1 : 0} bis ${first + shown.length} von ${sweepRows.length}`;
+    document.getElementById('sweep-previous').disabled = sweepPage === 0;
+    document.getElementById('sweep-next').disabled = sweepPage === pages - 1;
+  }
+
+  // The link's command as tavelin-calc's arguments.
+  function commandOf(link) {
+    const parameters = new URLSearchParams(link);
+    const args = [parameters.get('q')];
+    for (const [name, value] of parameters) {
+      if (name === 'q' || name === 'unit') continue;
+      args.push(name === 'model' || name === 'series' ? `--${name}=${value}` : `${name}=${value}`);
+    }
+    return args;
+  }
+
+  function showSweep(link) {
+    const args = commandOf(link);
+    if (args.join('\n') !== sweepCommand) {
+      sweepCommand = args.join('\n');
+      const run = calc([...args, '--format=csv']);
+      csv = run.output;
+      const table = records(csv);
+      document.querySelector('#sweep-table thead').replaceChildren(
+        ...(table.length ? [cells('th', table[0])] : []));
+      sweepRows = table.slice(1);
+      sweepPage = 0;
+      // A command tavelin-calc cannot run says why; failed rows say it in
+      // their error column.
+      sweep.dataset.usage = run.status === 2 ? run.errors.split('\n')[0].replace(/^tavelin-calc: /, '') : '';
+    }
+    sweep.hidden = false;
+    if (sweep.dataset.usage && status.textContent !== sweep.dataset.usage)
+      status.textContent = sweep.dataset.usage;
+    showSweepPage();
+  }
+
+  document.getElementById('sweep-previous').addEventListener('click', () => {
+    --sweepPage;
+    showSweepPage();
+  });
+  document.getElementById('sweep-next').addEventListener('click', () => {
+    ++sweepPage;
+    showSweepPage();
+  });
+  document.getElementById('download-csv').addEventListener('click', () => {
+    const address = URL.createObjectURL(new Blob([csv], {type: 'text/csv'}));
+    const download = document.createElement('a');
+    download.href = address;
+    download.download = `tavelin-${new URLSearchParams(location.search).get('q') || 'entwurf'}.csv`;
+    download.click();
+    setTimeout(() => URL.revokeObjectURL(address), 0);
+  });
+
   function update() {
     if (module === null) return;
     const result = design(query());
     show(result);
+    if (result.sweep && result.missing.length === 0) showSweep(result.link);
+    else sweep.hidden = true;
     history.replaceState(null, '', '?' + result.link);
   }
 
