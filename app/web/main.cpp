@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/cli/Calculator.h"
+#include "ui/design/DesignChart.h"
 #include "ui/design/DesignResult.h"
 #include "ui/web/WebWindow.h"
 
@@ -52,6 +53,16 @@ EMSCRIPTEN_KEEPALIVE const char* tavelin_design(const char* query) {
   static std::string json;
   const tavelin::design::LinkReading reading = tavelin::design::ReadDesignLink(query);
   json = tavelin::design::DesignResultJson(tavelin::design::ComputeDesign(reading.state), reading);
+  return json.c_str();
+}
+
+// The design's chart for a link's query, `width` × `height` pixels, as JSON
+// ("null" where the design is not solved); the text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tavelin_chart(const char* query, int width, int height) {
+  static std::string json;
+  const std::optional<tavelin::design::Chart> chart =
+      tavelin::design::DesignChart(tavelin::design::ReadDesignLink(query).state, width, height);
+  json = chart ? tavelin::design::ChartJson(*chart) : "null";
   return json.c_str();
 }
 

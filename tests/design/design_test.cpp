@@ -3,6 +3,8 @@
 // form shows is the one the program writes; and the link holds the state.
 #include "ui/design/DesignResult.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,6 +12,9 @@
 #include <vector>
 
 #include "app/cli/Calculator.h"
+#include "core/shortest_decimal.h"
+#include "core/quantity.h"
+#include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
 
 namespace tavelin::design {
@@ -183,6 +188,55 @@ TEST(Design, LinksKeepTheStateAndNoteWhatTheyCannotHold) {
     EXPECT_EQ(static_cast<int>(reading.notes.size()), c.notes) << c.query;
     EXPECT_EQ(DesignLink(ReadDesignLink(DesignLink(reading.state)).state), c.link) << c.query;
   }
+}
+
+// A label or a shown text read back as the window reads a field: "100n";
+// "7.341 MHz" with the unit's prefix letter, "1.008 uH".
+double ReadBack(std::string text, std::string_view baseUnit) {
+  if (const std::size_t blank = text.find(' '); blank != std::string::npos)
+    text = text.substr(0, blank) + text.substr(blank + 1, text.size() - blank - 1 - baseUnit.size());
+  return std::strtod(ShortestDecimal(ReadQuantityValue(text).value).c_str(), nullptr);
+}
+
+// Where the ticks put a value, between the first tick and the last.
+double Between(const std::vector<ChartTick>& ticks, double value) {
+  const double first = std::log10(ReadBack(ticks.front().label, "")),
+               last = std::log10(ReadBack(ticks.back().label, ""));
+  return ticks.front().at +
+         (std::log10(value) - first) / (last - first) * (ticks.back().at - ticks.front().at);
+}
+
+TEST(DesignChart, StandardPointsLieAtTheirValuesAndSayWhatTavelinCalcWrites) {
+  struct Case {
+    const char* link;
+    const char* forward;  // tavelin-calc's command for a point, without its value
+    const char* up;       // the base unit upwards
+  };
+  const Case cases[] = {
+      {"q=C&f=7,1M&L=10u&series=E12", "q=f&L=10u&C=", "Hz"},
+      {"q=L&f=7,1M&C=47p&series=E6", "q=f&C=47p&L=", "Hz"},
+      {"q=N&D=10m&l=12m&L=1u&series=E12", "q=coil&D=10m&l=12m&N=", "H"},
+      {"q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6", "q=coil&D=10m&N=10&model=nagaoka&l=", "H"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Chart> chart = DesignChart(ReadDesignLink(c.link).state, 600, 400);
+    ASSERT_TRUE(chart) << c.link;
+    ASSERT_FALSE(chart->standard.empty()) << c.link << " " << chart->curves[0].points.size();
+    ASSERT_TRUE(chart->solution) << c.link;
+    for (std::size_t i = 0; i < chart->standard.size(); ++i) {
+      const ChartPoint& point = chart->standard[i];
+      EXPECT_NEAR(point.x, Between(chart->horizontal.ticks, ReadBack(point.at, "")), 1.0)
+          << c.link << " " << point.at;
+      EXPECT_NEAR(point.y, Between(chart->vertical.ticks, ReadBack(point.gives, c.up)), 1.0)
+          << c.link << " " << point.gives;
+      if (i % 5 == 0) {
+        EXPECT_EQ(point.gives, Fields(Calc(c.forward + point.at).output)[0]) << c.link;
+      }
+    }
+    // Both coil models are drawn for the coil's questions.
+    EXPECT_EQ(chart->curves.size(), c.up == std::string("H") ? 2u : 1u) << c.link;
+  }
+  EXPECT_FALSE(DesignChart(ReadDesignLink("q=f&L=4x7u&C=1n").state, 600, 400));
 }
 
 }  // namespace

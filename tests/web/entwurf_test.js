@@ -230,4 +230,26 @@ describe('Entwurf', () => {
          assert.match((await shown(reversed)).status, /\S/);
          assert.equal(await reversed.locator('#sweep-table tbody tr').count(), 0);
        });
+
+  test('the chart\'s cursor says what tavelin-calc writes, moved by keys and by the pointer',
+       async () => {
+         const page = await openEntwurf('q=C&f=7,1M&L=10u&series=E12');
+         const cursor = async () => {
+           const [, at, gives] = (await page.textContent('#chart-cursor')).match(/^C = (\S+): f = (.+)$/);
+           assert.equal(gives, firstField(calc(`q=f&L=10u&C=${at}`).output), at);
+           return at;
+         };
+         await page.focus('#chart-drawing');
+         await page.keyboard.press('ArrowRight');
+         await page.keyboard.press('ArrowRight');
+         assert.equal(await cursor(), '1,2p');
+         await page.keyboard.press('End');
+         assert.equal(await cursor(), '1n');
+         const solution = await page.locator('#chart-drawing .solution').boundingBox();
+         await page.mouse.move(solution.x + solution.width / 2, solution.y + solution.height / 2);
+         assert.ok(['47p', '56p'].includes(await cursor()));
+         // The text alternative lists every point drawn.
+         assert.equal(await page.locator('#chart-values tbody tr').count(),
+                      await page.locator('#chart-drawing .standard').count());
+       });
 });

@@ -9,6 +9,7 @@
 #include "core/shortest_decimal.h"
 #include "ui/Windows1252.h"
 #include "ui/design/DesignForm.h"
+#include "ui/design/JsonText.h"
 
 namespace tavelin::design {
 namespace {
@@ -139,31 +140,15 @@ DesignResult ComputeDesign(const DesignState& state) {
 
 namespace {
 
-void AppendString(std::string_view text, std::string& out) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out.append(1, '\\').append(1, c);
-    } else if (byte < 0x20 || byte == 0x7F) {
-      out.append("\\u00").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 void AppendMember(std::string_view name, std::string_view value, std::string& out) {
-  AppendString(name, out);
+  AppendJsonText(name, out);
   out += ':';
-  AppendString(value, out);
+  AppendJsonText(value, out);
   out += ',';
 }
 
 void AppendNeighbour(std::string_view name, const std::optional<Neighbour>& side, std::string& out) {
-  AppendString(name, out);
+  AppendJsonText(name, out);
   out += ':';
   if (!side) {
     out += "null,";
@@ -173,9 +158,9 @@ void AppendNeighbour(std::string_view name, const std::optional<Neighbour>& side
   AppendMember("text", side->text, out);
   AppendMember("gives", side->gives, out);
   AppendMember("deviation", side->deviation, out);
-  AppendString("verdict", out);
+  AppendJsonText("verdict", out);
   out += ':';
-  AppendString(side->verdict, out);
+  AppendJsonText(side->verdict, out);
   out += "},";
 }
 
@@ -187,19 +172,19 @@ std::string DesignResultJson(const DesignResult& result, const LinkReading& read
   out += "\"notes\":[";
   for (std::size_t i = 0; i < reading.notes.size(); ++i) {
     if (i > 0) out += ',';
-    AppendString(reading.notes[i], out);
+    AppendJsonText(reading.notes[i], out);
   }
   out += "],\"missing\":[";
   for (std::size_t i = 0; i < result.missing.size(); ++i) {
     if (i > 0) out += ',';
-    AppendString(FieldOf(result.missing[i]).name, out);
+    AppendJsonText(FieldOf(result.missing[i]).name, out);
   }
   out += "],\"rejected\":{";
   for (std::size_t i = 0; i < result.rejected.size(); ++i) {
     if (i > 0) out += ',';
-    AppendString(FieldOf(result.rejected[i].quantity).name, out);
+    AppendJsonText(FieldOf(result.rejected[i].quantity).name, out);
     out += ':';
-    AppendString(result.rejected[i].message, out);
+    AppendJsonText(result.rejected[i].message, out);
   }
   out += "},";
   AppendMember("failure", result.failure, out);

@@ -123,6 +123,15 @@ std::string Result() {
          "<tr id=\"below\"><th scope=\"row\">darunter</th>" +
          NeighbourCells() + "</tr><tr id=\"above\"><th scope=\"row\">dar\u00fcber</th>" +
          NeighbourCells() + "</tr></tbody>\n</table>\n"
+         "<figure id=\"chart\" hidden>\n"
+         "<svg id=\"chart-drawing\" role=\"img\" tabindex=\"0\" aria-labelledby=\"chart-caption\" "
+         "aria-describedby=\"chart-cursor\"></svg>\n"
+         "<figcaption id=\"chart-caption\"></figcaption>\n"
+         "<p id=\"chart-cursor\" aria-live=\"polite\"></p>\n"
+         "<details><summary>Werte des Diagramms</summary>"
+         "<table id=\"chart-values\"><thead><tr><th scope=\"col\" id=\"chart-along\"></th>"
+         "<th scope=\"col\" id=\"chart-up\"></th></tr></thead><tbody></tbody></table></details>\n"
+         "</figure>\n"
          "<section id=\"sweep\" aria-labelledby=\"sweep-heading\" hidden>\n"
          "<h3 id=\"sweep-heading\">Tabelle</h3>\n"
          "<p><button type=\"button\" id=\"download-csv\">CSV herunterladen</button></p>\n"

@@ -221,14 +221,140 @@
     setTimeout(() => URL.revokeObjectURL(address), 0);
   });
 
+  // ---- The chart: geometry from the module, drawn as SVG, with a cursor
+  // that the pointer, a finger and the arrow keys move.
+
+  const chartFigure = document.getElementById('chart');
+  const drawing = document.getElementById('chart-drawing');
+  const cursorText = document.getElementById('chart-cursor');
+  const SvgSpace = 'http://www.w3.org/2000/svg';
+  let chart = null, cursorPoints = [], cursorIndex = -1;
+
+  function chartOf(link, width, height) {
+    const size = module.lengthBytesUTF8(link) + 1;
+    const pointer = module._malloc(size);
+    try {
+      module.stringToUTF8(link, pointer, size);
+      return JSON.parse(module.UTF8ToString(module._tavelin_chart(pointer, width, height)));
+    } finally {
+      module._free(pointer);
+    }
+  }
+
+  function svg(tag, attributes, text) {
+    const element = document.createElementNS(SvgSpace, tag);
+    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  const nameOf = (axis) => axis.name.split(' / ')[0];
+
+  function drawChart(link) {
+    const room = document.getElementById('result').clientWidth - 26;
+    const width = Math.max(260, Math.min(Math.floor(room), 720));
+    const height = Math.max(220, Math.min(Math.round(width * 0.62), 440));
+    chart = chartOf(link, width, height);
+    chartFigure.hidden = chart === null;
+    if (chart === null) return;
+    const [left, top, right, bottom] = chart.plot;
+    const parts = [svg('rect', {class: 'frame', x: left, y: top, width: right - left,
+                                height: bottom - top})];
+    for (const [at, label] of chart.horizontal.ticks) {
+      parts.push(svg('line', {class: 'grid', x1: at, x2: at, y1: top, y2: bottom}));
+      parts.push(svg('text', {x: at, y: bottom + 16, 'text-anchor': 'middle'}, label));
+    }
+    for (const [at, label] of chart.vertical.ticks) {
+      parts.push(svg('line', {class: 'grid', x1: left, x2: right, y1: at, y2: at}));
+      parts.push(svg('text', {x: left - 6, y: at + 4, 'text-anchor': 'end'}, label));
+    }
+    parts.push(svg('text', {x: (left + right) / 2, y: chart.height - 6, 'text-anchor': 'middle'},
+                   chart.horizontal.name));
+    parts.push(svg('text', {x: 4, y: top - 12}, chart.vertical.name));
+    chart.curves.forEach((curve, i) => {
+      parts.push(svg('polyline', {class: `curve curve-${i}`,
+                                  points: curve.points.map(([x, y]) => `${x},${y}`).join(' ')}));
+      if (curve.name)
+        parts.push(svg('text', {class: `legend-${i}`, x: right - 8, y: top + 18 + 16 * i,
+                                'text-anchor': 'end'}, (i === 0 ? '\u2014 ' : '- - ') + curve.name));
+    });
+    for (const [x, y] of chart.standard) parts.push(svg('circle', {class: 'standard', cx: x, cy: y, r: 4}));
+    if (chart.solution)
+      parts.push(svg('circle', {class: 'solution', cx: chart.solution[0], cy: chart.solution[1], r: 7}));
+    parts.push(svg('line', {class: 'cursor', id: 'cursor-line', y1: top, y2: bottom, visibility: 'hidden'}));
+    parts.push(svg('circle', {class: 'cursor-point', id: 'cursor-point', r: 4, visibility: 'hidden'}));
+    drawing.setAttribute('viewBox', `0 0 ${chart.width} ${chart.height}`);
+    drawing.setAttribute('width', chart.width);
+    drawing.setAttribute('height', chart.height);
+    drawing.replaceChildren(...parts);
+    const along = nameOf(chart.horizontal), up = nameOf(chart.vertical);
+    document.getElementById('chart-caption').textContent =
+      `${up} gegen ${along}, doppelt logarithmisch` +
+      (chart.curves.length > 1 ? ', f\u00fcr beide Spulenmodelle' : '') +
+      (chart.standard.length ? '; die Punkte sind die Normwerte' : '') +
+      '. Die Pfeiltasten bewegen den Zeiger.';
+    document.getElementById('chart-along').textContent = along;
+    document.getElementById('chart-up').textContent = up;
+    cursorPoints = chart.standard.length ? chart.standard : chart.curves[0].points;
+    document.querySelector('#chart-values tbody').replaceChildren(
+      ...cursorPoints.map(([, , at, gives]) => cells('td', [at, gives])));
+    cursorIndex = -1;
+    cursorText.textContent = '';
+  }
+
+  function showCursor(index) {
+    if (cursorPoints.length === 0) return;
+    cursorIndex = Math.min(Math.max(index, 0), cursorPoints.length - 1);
+    const [x, y, at, gives] = cursorPoints[cursorIndex];
+    const line = document.getElementById('cursor-line');
+    const point = document.getElementById('cursor-point');
+    line.setAttribute('x1', x);
+    line.setAttribute('x2', x);
+    point.setAttribute('cx', x);
+    point.setAttribute('cy', y);
+    line.setAttribute('visibility', 'visible');
+    point.setAttribute('visibility', 'visible');
+    cursorText.textContent = `${nameOf(chart.horizontal)} = ${at}: ${nameOf(chart.vertical)} = ${gives}`;
+  }
+
+  function pointAt(event) {
+    const box = drawing.getBoundingClientRect();
+    const x = (event.clientX - box.left) * chart.width / box.width;
+    let nearest = 0;
+    cursorPoints.forEach(([px], i) => {
+      if (Math.abs(px - x) < Math.abs(cursorPoints[nearest][0] - x)) nearest = i;
+    });
+    showCursor(nearest);
+  }
+  drawing.addEventListener('pointermove', pointAt);
+  drawing.addEventListener('pointerdown', pointAt);
+  drawing.addEventListener('keydown', (event) => {
+    const moves = {ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1};
+    if (event.key in moves) showCursor(cursorIndex < 0 ? 0 : cursorIndex + moves[event.key]);
+    else if (event.key === 'Home') showCursor(0);
+    else if (event.key === 'End') showCursor(cursorPoints.length - 1);
+    else return;
+    event.preventDefault();
+  });
+
   function update() {
     if (module === null) return;
     const result = design(query());
     show(result);
     if (result.sweep && result.missing.length === 0) showSweep(result.link);
     else sweep.hidden = true;
+    if (result.solved) drawChart(result.link);
+    else chartFigure.hidden = true;
     history.replaceState(null, '', '?' + result.link);
   }
+  // A turned phone or a resized window redraws the chart at its width.
+  let lastWidth = window.innerWidth;
+  window.addEventListener('resize', () => {
+    if (window.innerWidth !== lastWidth) {
+      lastWidth = window.innerWidth;
+      update();
+    }
+  });
 
   // The form takes the state of a link the module has read, and every
   // text the opened address holds: those of the other questions' knowns

@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/design/DesignChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+#include "core/shortest_decimal.h"
+#include "ui/Windows1252.h"
+#include "ui/design/DesignForm.h"
+#include "ui/design/JsonText.h"
+
+namespace tavelin::design {
+namespace {
+
+using Q = Quantity;
+
+constexpr int Decades = 3;
+constexpr int MostWholeTurns = 200;
+
+// What varies along the chart, what is shown upwards, and the question
+// that computes the one from the other.
+struct Axes {
+  Quantity along, up;
+  const QuestionForm* forward;
+};
+Axes AxesOf(const QuestionForm& form) {
+  switch (form.question) {
+    case Question::Frequency:
+    case Question::Capacitance: return {Q::Capacitance, Q::Frequency, FindQuestion("f")};
+    case Question::Inductance: return {Q::Inductance, Q::Frequency, FindQuestion("f")};
+    case Question::CoilInductance:
+    case Question::Turns: return {Q::Turns, Q::Inductance, FindQuestion("coil")};
+    case Question::Length: return {Q::Length, Q::Inductance, FindQuestion("coil")};
+  }
+  return {Q::Capacitance, Q::Frequency, FindQuestion("f")};
+}
+
+// Where a value lies on a log axis; the pixels need no more than a double.
+double Log10(Extended value) {
+  return std::log10(std::strtod(ShortestDecimal(value).c_str(), nullptr));
+}
+
+// 1, 10 or 100 with the prefix letter of the decade's thousand.
+std::string DecadeLabel(int exponent) {
+  static constexpr std::string_view Prefixes[] = {"p", "n", "u", "m", "", "k", "M", "G", "T"};
+  const int group = exponent >= 0 ? exponent / 3 : -((-exponent + 2) / 3);
+  if (group < -4 || group > 4) return "1e" + std::to_string(exponent);
+  const int digits = exponent - 3 * group;
+  return std::string(digits == 0 ? "1" : digits == 1 ? "10" : "100") +
+         std::string(Prefixes[group + 4]);
+}
+
+// What tavelin-calc writes for the forward question with `along` typed as
+// `text` and the other knowns as the state has them; none where it fails.
+struct Computed {
+  Extended value;
+  std::string text;
+};
+std::optional<Computed> Compute(const DesignState& state, const Axes& axes, CoilModel model,
+                                const std::string& text) {
+  const QuestionForm& form = *axes.forward;
+  std::array<std::string, 3> texts;
+  std::array<std::string_view, 3> views;
+  for (int i = 0; i < form.knownCount; ++i) {
+    texts[i] = form.knowns[i] == axes.along ? text
+                                            : window::Utf8ToWindows1252(state.Text(form.knowns[i]));
+    views[i] = texts[i];
+  }
+  try {
+    Rejections rejections;
+    const std::optional<Answer> knowns =
+        ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
+    if (!knowns || RefusalOf(form, model, *knowns)) return std::nullopt;
+    const Extended value = Solve(form, model, *knowns)[axes.up];
+    return Computed{value, Rescaled(axes.up, value)};
+  } catch (const FloatingPointFailure&) {
+    return std::nullopt;
+  }
+}
+
+struct Sample {
+  std::string at;
+  double along, up;  // decimal logarithms
+  std::string gives;
+};
+
+class Plotter {
+ public:
+  Plotter(Chart& chart, double alongLow, double upLow, double upHigh)
+      : chart_(chart), alongLow_(alongLow), upLow_(upLow), upHigh_(upHigh) {}
+
+  double X(double along) const {
+    return chart_.left + (along - alongLow_) / Decades * (chart_.right - chart_.left);
+  }
+  double Y(double up) const {
+    return chart_.bottom - (up - upLow_) / (upHigh_ - upLow_) * (chart_.bottom - chart_.top);
+  }
+  ChartPoint Point(const Sample& sample) const {
+    return {X(sample.along), Y(sample.up), sample.at, sample.gives};
+  }
+
+ private:
+  const Chart& chart_;
+  double alongLow_, upLow_, upHigh_;
+};
+
+std::string AxisName(Quantity quantity) {
+  const DesignField& field = FieldOf(quantity);
+  return std::string(field.name) + " / " + std::string(field.unit);
+}
+
+}  // namespace
+
+std::optional<Chart> DesignChart(const DesignState& state, int width, int height) {
+  const QuestionForm& form = *state.form;
+  const Axes axes = AxesOf(form);
+  // The solution: the known or solved value along, the target or solved
+  // value up, as the design computes them.
+  std::array<std::string, 3> texts;
+  std::array<std::string_view, 3> views;
+  for (int i = 0; i < form.knownCount; ++i) {
+    texts[i] = window::Utf8ToWindows1252(state.Text(form.knowns[i]));
+    views[i] = texts[i];
+  }
+  fpu::Scope scope;
+  Answer solved;
+  try {
+    Rejections rejections;
+    const std::optional<Answer> knowns =
+        ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
+    if (!knowns || RefusalOf(form, state.model, *knowns)) return std::nullopt;
+    solved = Solve(form, state.model, *knowns);
+  } catch (const FloatingPointFailure&) {
+    return std::nullopt;
+  }
+  const double center = Log10(solved[axes.along]);
+  if (!std::isfinite(center)) return std::nullopt;
+  const int low = static_cast<int>(std::floor(center)) - 1;
+
+  // Each model's curve through the E24 values of three decades.
+  std::vector<CoilModel> models = {state.model};
+  if (UsesModel(form)) models = {CoilModel::Simple, CoilModel::Nagaoka};
+  const Series& samples = *FindSeries("E24");
+  std::vector<std::vector<Sample>> curves;
+  double upLowest = INFINITY, upHighest = -INFINITY;
+  const auto sampleAt = [&](CoilModel model, const std::string& at) -> std::optional<Sample> {
+    const std::optional<Computed> computed = Compute(state, axes, model, at);
+    if (!computed) return std::nullopt;
+    // The series' texts and whole turns are ASCII, the same in both codings.
+    const QuantityRead read = ReadQuantityValue(at);
+    const double along = Log10(read.value), up = Log10(computed->value);
+    if (!std::isfinite(along) || !std::isfinite(up)) return std::nullopt;
+    upLowest = std::min(upLowest, up);
+    upHighest = std::max(upHighest, up);
+    return Sample{at, along, up, computed->text};
+  };
+  for (const CoilModel model : models) {
+    std::vector<Sample>& curve = curves.emplace_back();
+    for (int decade = low; decade <= low + Decades; ++decade) {
+      for (int index = 0; index < static_cast<int>(samples.mantissas.size()); ++index) {
+        if (decade == low + Decades && index > 0) break;
+        const std::optional<SeriesValue> value = SeriesValueAt(samples, {decade, index});
+        if (!value) continue;
+        if (const std::optional<Sample> sample = sampleAt(model, value->text))
+          curve.push_back(*sample);
+      }
+    }
+  }
+  if (!std::isfinite(upLowest)) return std::nullopt;
+
+  // The standard values along: the series', or for the turns whole ones.
+  std::vector<std::string> standard;
+  if (axes.along == Q::Turns && state.series) {
+    // Those of the solution's decade, as long as they are not too many to mark.
+    const double first = std::ceil(std::pow(10.0, low + 1)), last = std::pow(10.0, low + 2);
+    if (last - first <= MostWholeTurns)
+      for (double turns = std::max(first, 1.0); turns <= last; ++turns)
+        standard.push_back(std::to_string(static_cast<long>(turns)));
+  } else if (state.series) {
+    for (int decade = low; decade <= low + Decades; ++decade)
+      for (int index = 0; index < static_cast<int>(state.series->mantissas.size()); ++index) {
+        if (decade == low + Decades && index > 0) break;
+        if (const std::optional<SeriesValue> value = SeriesValueAt(*state.series, {decade, index}))
+          standard.push_back(value->text);
+      }
+  }
+  std::vector<Sample> standardSamples;
+  for (const std::string& at : standard)
+    if (const std::optional<Sample> sample = sampleAt(state.model, at))
+      standardSamples.push_back(*sample);
+
+  Chart chart;
+  chart.width = width;
+  chart.height = height;
+  chart.left = 72;
+  chart.top = 28;  // room above for the vertical axis' name
+  chart.right = width - 16;
+  chart.bottom = height - 44;
+  const double solutionUp = Log10(solved[axes.up]);
+  if (std::isfinite(solutionUp)) {
+    upLowest = std::min(upLowest, solutionUp);
+    upHighest = std::max(upHighest, solutionUp);
+  }
+  const int upLow = static_cast<int>(std::floor(upLowest));
+  const int upHigh = std::max(static_cast<int>(std::ceil(upHighest)), upLow + 1);
+  const Plotter plot(chart, low, upLow, upHigh);
+
+  chart.horizontal.name = AxisName(axes.along);
+  for (int decade = low; decade <= low + Decades; ++decade)
+    chart.horizontal.ticks.push_back({plot.X(decade), DecadeLabel(decade)});
+  chart.vertical.name = AxisName(axes.up);
+  for (int decade = upLow; decade <= upHigh; ++decade)
+    chart.vertical.ticks.push_back({plot.Y(decade), DecadeLabel(decade)});
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    ChartCurve& curve = chart.curves.emplace_back();
+    if (curves.size() > 1) curve.name = ModelChoices()[i].caption;
+    for (const Sample& sample : curves[i]) curve.points.push_back(plot.Point(sample));
+  }
+  for (const Sample& sample : standardSamples) chart.standard.push_back(plot.Point(sample));
+  if (std::isfinite(solutionUp))
+    chart.solution = ChartPoint{plot.X(center), plot.Y(solutionUp),
+                                ShortestDecimal(solved[axes.along]),
+                                Rescaled(axes.up, solved[axes.up])};
+  return chart;
+}
+
+namespace {
+
+// Pixels to a tenth: "123.4".
+void AppendPixels(double pixels, std::string& out) {
+  const long tenths = std::lround(pixels * 10);
+  if (tenths < 0) out += '-';
+  const long magnitude = tenths < 0 ? -tenths : tenths;
+  out += std::to_string(magnitude / 10);
+  out += '.';
+  out += static_cast<char>('0' + magnitude % 10);
+}
+
+void AppendPoint(const ChartPoint& point, std::string& out) {
+  out += '[';
+  AppendPixels(point.x, out);
+  out += ',';
+  AppendPixels(point.y, out);
+  out += ',';
+  AppendJsonText(point.at, out);
+  out += ',';
+  AppendJsonText(point.gives, out);
+  out += ']';
+}
+
+void AppendPoints(const std::vector<ChartPoint>& points, std::string& out) {
+  out += '[';
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendPoint(points[i], out);
+  }
+  out += ']';
+}
+
+void AppendAxis(const ChartAxis& axis, std::string& out) {
+  out += "{\"name\":";
+  AppendJsonText(axis.name, out);
+  out += ",\"ticks\":[";
+  for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '[';
+    AppendPixels(axis.ticks[i].at, out);
+    out += ',';
+    AppendJsonText(axis.ticks[i].label, out);
+    out += ']';
+  }
+  out += "]}";
+}
+
+}  // namespace
+
+std::string ChartJson(const Chart& chart) {
+  std::string out = "{\"width\":" + std::to_string(chart.width) +
+                    ",\"height\":" + std::to_string(chart.height) + ",\"plot\":[";
+  for (const double edge : {chart.left, chart.top, chart.right, chart.bottom}) {
+    AppendPixels(edge, out);
+    out += ',';
+  }
+  out.back() = ']';
+  out += ",\"horizontal\":";
+  AppendAxis(chart.horizontal, out);
+  out += ",\"vertical\":";
+  AppendAxis(chart.vertical, out);
+  out += ",\"curves\":[";
+  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
+    if (i > 0) out += ',';
+    out += "{\"name\":";
+    AppendJsonText(chart.curves[i].name, out);
+    out += ",\"points\":";
+    AppendPoints(chart.curves[i].points, out);
+    out += '}';
+  }
+  out += "],\"standard\":";
+  AppendPoints(chart.standard, out);
+  out += ",\"solution\":";
+  if (chart.solution)
+    AppendPoint(*chart.solution, out);
+  else
+    out += "null";
+  return out + '}';
+}
+
+}  // namespace tavelin::design
