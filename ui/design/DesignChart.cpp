@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <span>
 
 #include "core/shortest_decimal.h"
@@ -37,9 +36,15 @@ Axes AxesOf(const QuestionForm& form) {
   return {Q::Capacitance, Q::Frequency, FindQuestion("f")};
 }
 
-// Where a value lies on a log axis; the pixels need no more than a double.
+// Where a value lies on a log axis; the pixels need no more than a double,
+// taken from the encoding (the top 53 bits of the significand suffice).
 double Log10(Extended value) {
-  return std::log10(std::strtod(ShortestDecimal(value).c_str(), nullptr));
+  const Encoding80 encoding = EncodingOf(value);
+  const int exponent = encoding.signAndExponent & 0x7FFF;
+  if ((encoding.signAndExponent & 0x8000) != 0 || exponent == 0x7FFF || encoding.significand == 0)
+    return NAN;
+  const double significand = static_cast<double>(encoding.significand >> 11) * 0x1p-52;
+  return std::log10(significand) + (std::max(exponent, 1) - 16383) * std::log10(2.0);
 }
 
 // 1, 10 or 100 with the prefix letter of the decade's thousand.
@@ -52,33 +57,52 @@ std::string DecadeLabel(int exponent) {
          std::string(Prefixes[group + 4]);
 }
 
-// What tavelin-calc writes for the forward question with `along` typed as
-// `text` and the other knowns as the state has them; none where it fails.
-struct Computed {
-  Extended value;
-  std::string text;
+// What tavelin-calc computes for the forward question with `along` typed as
+// a text and the other knowns as the state has them. Those are read once;
+// reading is the same for every point, so the answers are the program's.
+class Forward {
+ public:
+  Forward(const DesignState& state, const Axes& axes) : axes_(axes) {
+    const QuestionForm& form = *axes.forward;
+    std::array<std::string, 3> texts;
+    std::array<std::string_view, 3> views;
+    for (int i = 0; i < form.knownCount; ++i) {
+      texts[i] = form.knowns[i] == axes.along ? "1"
+                                              : window::Utf8ToWindows1252(state.Text(form.knowns[i]));
+      views[i] = texts[i];
+    }
+    try {
+      Rejections rejections;
+      knowns_ = ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
+    } catch (const FloatingPointFailure&) {
+    }
+  }
+
+  // The value up and its text, or none where tavelin-calc gives none.
+  struct Computed {
+    Extended along, up;
+    std::string text;
+  };
+  std::optional<Computed> At(CoilModel model, const std::string& text) const {
+    if (!knowns_) return std::nullopt;
+    try {
+      const QuantityRead read = ReadQuantityValue(text);
+      const bool divided = axes_.along == Q::Diameter || axes_.along == Q::Length;
+      if (read.value == 0 || (divided && read.value / 1000 == 0)) return std::nullopt;
+      Answer knowns = *knowns_;
+      knowns.Set(axes_.along, read.value);
+      if (RefusalOf(*axes_.forward, model, knowns)) return std::nullopt;
+      const Extended up = Solve(*axes_.forward, model, knowns)[axes_.up];
+      return Computed{read.value, up, Rescaled(axes_.up, up)};
+    } catch (const FloatingPointFailure&) {
+      return std::nullopt;
+    }
+  }
+
+ private:
+  Axes axes_;
+  std::optional<Answer> knowns_;
 };
-std::optional<Computed> Compute(const DesignState& state, const Axes& axes, CoilModel model,
-                                const std::string& text) {
-  const QuestionForm& form = *axes.forward;
-  std::array<std::string, 3> texts;
-  std::array<std::string_view, 3> views;
-  for (int i = 0; i < form.knownCount; ++i) {
-    texts[i] = form.knowns[i] == axes.along ? text
-                                            : window::Utf8ToWindows1252(state.Text(form.knowns[i]));
-    views[i] = texts[i];
-  }
-  try {
-    Rejections rejections;
-    const std::optional<Answer> knowns =
-        ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
-    if (!knowns || RefusalOf(form, model, *knowns)) return std::nullopt;
-    const Extended value = Solve(form, model, *knowns)[axes.up];
-    return Computed{value, Rescaled(axes.up, value)};
-  } catch (const FloatingPointFailure&) {
-    return std::nullopt;
-  }
-}
 
 struct Sample {
   std::string at;
@@ -139,18 +163,17 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
   if (!std::isfinite(center)) return std::nullopt;
   const int low = static_cast<int>(std::floor(center)) - 1;
 
-  // Each model's curve through the E24 values of three decades.
+  // Each model's curve through the E12 values of three decades.
   std::vector<CoilModel> models = {state.model};
   if (UsesModel(form)) models = {CoilModel::Simple, CoilModel::Nagaoka};
-  const Series& samples = *FindSeries("E24");
+  const Series& samples = *FindSeries("E12");
   std::vector<std::vector<Sample>> curves;
   double upLowest = INFINITY, upHighest = -INFINITY;
+  const Forward forward(state, axes);
   const auto sampleAt = [&](CoilModel model, const std::string& at) -> std::optional<Sample> {
-    const std::optional<Computed> computed = Compute(state, axes, model, at);
+    const std::optional<Forward::Computed> computed = forward.At(model, at);
     if (!computed) return std::nullopt;
-    // The series' texts and whole turns are ASCII, the same in both codings.
-    const QuantityRead read = ReadQuantityValue(at);
-    const double along = Log10(read.value), up = Log10(computed->value);
+    const double along = Log10(computed->along), up = Log10(computed->up);
     if (!std::isfinite(along) || !std::isfinite(up)) return std::nullopt;
     upLowest = std::min(upLowest, up);
     upHighest = std::max(upHighest, up);
@@ -179,9 +202,11 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
       for (double turns = std::max(first, 1.0); turns <= last; ++turns)
         standard.push_back(std::to_string(static_cast<long>(turns)));
   } else if (state.series) {
-    for (int decade = low; decade <= low + Decades; ++decade)
+    // A dense series only in the solution's decade, where its neighbours are.
+    const bool dense = state.series->mantissas.size() > 24;
+    for (int decade = dense ? low + 1 : low; decade <= (dense ? low + 2 : low + Decades); ++decade)
       for (int index = 0; index < static_cast<int>(state.series->mantissas.size()); ++index) {
-        if (decade == low + Decades && index > 0) break;
+        if (decade == (dense ? low + 2 : low + Decades) && index > 0) break;
         if (const std::optional<SeriesValue> value = SeriesValueAt(*state.series, {decade, index}))
           standard.push_back(value->text);
       }
