@@ -6,7 +6,9 @@
 //   same markup, style sheet, artwork and fonts and no WebAssembly, in
 //   alternating runs of fresh browser contexts (medians and their ratio),
 //   on a desktop and on a phone, where both pages get the touch layout;
-// - one CALC in the page (median of many).
+// - one CALC in the page (median of many);
+// - on the Entwurf page: both pages' first visit, an input until the result
+//   and chart are laid out, and a sweep of 961 rows until its table is.
 // It uses the browser tests' server and browser, and their npm packages,
 // which `ctest --preset web` installs into the path above.
 'use strict';
@@ -23,6 +25,7 @@ const site = path.resolve(process.argv[2] || path.join(root, 'build/web/site'));
 const runs = Number(process.argv[3] || 15);
 const firstVisit = ['index.html', 'tavelin.css', 'page.js', 'tavelin.js', 'tavelin.wasm',
                     'artwork.png', 'fonts/LiberationMono.woff2', 'fonts/LiberationSans.woff2'];
+const entwurfFiles = ['entwurf.html', 'entwurf.css', 'entwurf.js'];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -62,6 +65,46 @@ async function timeToReady(browser, url, options) {
   return ready;
 }
 
+// Milliseconds of one input on the Entwurf page until the result and the
+// chart are laid out (median of batches), and of a sweep until its table is.
+async function measureEntwurf(browser, url) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+  const page = await context.newPage();
+  for (const link of ['q=C&f=7,1M&L=10u&series=E12', 'q=l&D=10m&N=10&L=1u&model=nagaoka&series=E12']) {
+    await page.goto(url + 'entwurf.html?' + link);
+    await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+    const times = await page.evaluate(() => {
+      const field = document.querySelector('.known:not([hidden]) input');
+      const perInput = [];
+      for (let batch = 0; batch < 21; ++batch) {
+        const start = performance.now();
+        for (let i = 0; i < 10; ++i) {
+          field.dispatchEvent(new Event('input', {bubbles: true}));
+          void document.body.offsetHeight;  // laid out
+        }
+        perInput.push((performance.now() - start) / 10);
+      }
+      return perInput;
+    });
+    console.log(`Entwurf, an input until result and chart (${link}): median ${
+        median(times).toFixed(2)} ms (goal at most 4)`);
+  }
+  await page.goto(url + 'entwurf.html?q=f&L=10u&C=1p');
+  await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+  const sweep = await page.evaluate(() => {
+    const field = document.getElementById('known-C');
+    const start = performance.now();
+    field.value = '1p..100n@E192';
+    field.dispatchEvent(new Event('input', {bubbles: true}));
+    void document.body.offsetHeight;
+    return {ms: performance.now() - start,
+            rows: document.getElementById('sweep-page').textContent};
+  });
+  console.log(`Entwurf, a sweep until its table (${sweep.rows}): ${sweep.ms.toFixed(1)} ms ` +
+              '(goal at most 100 for 1,000 rows)');
+  await context.close();
+}
+
 async function main() {
   console.log('First visit at 1x, as gzip -9 serves it:');
   let total = 0;
@@ -71,6 +114,12 @@ async function main() {
     console.log(`  ${file.padEnd(28)} ${String(bytes).padStart(7)} bytes`);
   }
   console.log(`  ${'total'.padEnd(28)} ${String(total).padStart(7)} bytes (budget 250000)`);
+  for (const file of entwurfFiles) {
+    const bytes = zlib.gzipSync(fs.readFileSync(path.join(site, file)), {level: 9}).length;
+    total += bytes;
+    console.log(`  ${file.padEnd(28)} ${String(bytes).padStart(7)} bytes`);
+  }
+  console.log(`  ${'both pages'.padEnd(28)} ${String(total).padStart(7)} bytes (budget 250000)`);
 
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'tavelin-bench-'));
   fs.cpSync(site, copy, {recursive: true});
@@ -112,6 +161,7 @@ async function main() {
   });
   console.log(`One CALC in the page, median of ${times.length} batches: ${
       (median(times) * 1000).toFixed(0)} µs (a frame is 16 ms)`);
+  await measureEntwurf(browser, server.url);
   await browser.close();
   server.stop();
   fs.rmSync(copy, {recursive: true, force: true});

@@ -173,7 +173,7 @@ describe('installable and offline', () => {
     fs.rmSync(profile, {recursive: true, force: true});
   });
 
-  test('after one visit the page loads and calculates offline', async () => {
+  test('after one visit both pages load and calculate offline', async () => {
     const own = await serveSite();
     const {context, page} = await freshWindow({}, own.url);
     await waitForServiceWorker(page);
@@ -182,6 +182,15 @@ describe('installable and offline', () => {
     await page.reload();
     await page.waitForSelector('#Form1:not([aria-busy])', {state: 'attached'});
     assert.equal(await calculateResonance(page), '1.565 MHz');
+    // Entwurf too, opened from a link never visited, and the manifest's
+    // shortcut to it.
+    const entwurf = await context.newPage();
+    await entwurf.goto(own.url + 'entwurf.html?q=f&L=4,7u&C=2,2n');
+    await entwurf.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+    assert.equal(await entwurf.textContent('#rescaled'), '1.565 MHz');
+    const manifest = JSON.parse(await entwurf.evaluate(
+      async () => (await caches.match('manifest.webmanifest', {ignoreSearch: true})).text()));
+    assert.deepEqual(manifest.shortcuts.map((shortcut) => shortcut.url), ['entwurf.html', './']);
     await context.close();
   });
 
