@@ -116,7 +116,7 @@ describe('Entwurf', () => {
         await page.keyboard.type(value);
       }
       assertShows(await shown(page), expected(link), link);
-      assert.equal(new URL(page.url()).search, '?' + link);
+      await page.waitForFunction((wanted) => location.search === '?' + wanted, link);
       await page.close();
     }
   });
@@ -144,7 +144,7 @@ describe('Entwurf', () => {
     const page = await openEntwurf('q=C&f=7,1M&L=10u&colour=red&series=E7');
     const notes = await page.locator('#notes li').allTextContents();
     assert.equal(notes.length, 2);
-    assert.equal(new URL(page.url()).search, '?q=C&f=7,1M&L=10u');
+    await page.waitForFunction(() => location.search === '?q=C&f=7,1M&L=10u');
     assert.equal((await shown(page)).rescaled, expected('q=C&f=7,1M&L=10u').rescaled);
   });
 
@@ -157,7 +157,7 @@ describe('Entwurf', () => {
       Array.from(document.querySelectorAll('.known input'), (field) => [field.name, field.value])));
     assert.equal(texts.N, '12');
     const link = `q=f&L=${texts.L}&C=${texts.C}`;
-    assert.equal(new URL(page.url()).search, '?' + link);
+    await page.waitForFunction((wanted) => location.search === '?' + wanted, link);
     assert.equal((await shown(page)).rescaled, expected(link).rescaled);
     await page.check('input[name="q"][value="coil"]');
     const coil = `q=coil&D=${texts.D}&l=${texts.l}&N=12`;

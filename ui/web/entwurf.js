@@ -241,18 +241,27 @@
     }
   }
 
+  // Markup of an SVG element; the texts are the module's, escaped all the same.
+  const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
   function svg(tag, attributes, text) {
-    const element = document.createElementNS(SvgSpace, tag);
-    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
-    if (text !== undefined) element.textContent = text;
-    return element;
+    const list = Object.entries(attributes).map(([name, value]) => ` ${name}="${escaped(value)}"`);
+    return `<${tag}${list.join('')}>${text === undefined ? '' : escaped(text)}</${tag}>`;
   }
 
   const nameOf = (axis) => axis.name.split(' / ')[0];
 
+  // The result area's width, kept by an observer: reading it while drawing
+  // would lay the page out once more on every keystroke.
+  let room = 0;
+  new ResizeObserver((entries) => {
+    const width = Math.floor(entries[0].contentRect.width);
+    if (width === room) return;
+    room = width;
+    update();
+  }).observe(document.getElementById('result'));
+
   function drawChart(link) {
-    const room = document.getElementById('result').clientWidth - 26;
-    const width = Math.max(260, Math.min(Math.floor(room), 720));
+    const width = Math.max(260, Math.min(room - 2, 720));
     const height = Math.max(220, Math.min(Math.round(width * 0.62), 440));
     chart = chartOf(link, width, height);
     chartFigure.hidden = chart === null;
@@ -286,7 +295,7 @@
     drawing.setAttribute('viewBox', `0 0 ${chart.width} ${chart.height}`);
     drawing.setAttribute('width', chart.width);
     drawing.setAttribute('height', chart.height);
-    drawing.replaceChildren(...parts);
+    drawing.innerHTML = parts.join('');
     const along = nameOf(chart.horizontal), up = nameOf(chart.vertical);
     document.getElementById('chart-caption').textContent =
       `${up} gegen ${along}, doppelt logarithmisch` +
@@ -296,8 +305,8 @@
     document.getElementById('chart-along').textContent = along;
     document.getElementById('chart-up').textContent = up;
     cursorPoints = chart.standard.length ? chart.standard : chart.curves[0].points;
-    document.querySelector('#chart-values tbody').replaceChildren(
-      ...cursorPoints.map(([, , at, gives]) => cells('td', [at, gives])));
+    document.querySelector('#chart-values tbody').innerHTML = cursorPoints.map(
+      ([, , at, gives]) => `<tr><td>${escaped(at)}</td><td>${escaped(gives)}</td></tr>`).join('');
     cursorIndex = -1;
     cursorText.textContent = '';
   }
@@ -345,16 +354,25 @@
     else sweep.hidden = true;
     if (result.solved) drawChart(result.link);
     else chartFigure.hidden = true;
-    history.replaceState(null, '', '?' + result.link);
+    keepLink(result.link);
   }
-  // A turned phone or a resized window redraws the chart at its width.
-  let lastWidth = window.innerWidth;
-  window.addEventListener('resize', () => {
-    if (window.innerWidth !== lastWidth) {
-      lastWidth = window.innerWidth;
-      update();
-    }
-  });
+
+  // The address follows the form, without a history entry, at most every
+  // fifth of a second while one types: the browser's history is slow.
+  let linkKept = location.search.slice(1), linkWaiting = null;
+  function keepLink(link) {
+    if (link === linkKept && linkWaiting === null) return;
+    const wasWaiting = linkWaiting !== null;
+    linkWaiting = link;
+    if (wasWaiting) return;
+    history.replaceState(null, '', '?' + link);
+    linkKept = link;
+    setTimeout(() => {
+      const latest = linkWaiting;
+      linkWaiting = null;
+      if (latest !== linkKept) keepLink(latest);
+    }, 200);
+  }
 
   // The form takes the state of a link the module has read, and every
   // text the opened address holds: those of the other questions' knowns
