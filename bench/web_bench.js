@@ -7,8 +7,9 @@
 //   alternating runs of fresh browser contexts (medians and their ratio),
 //   on a desktop and on a phone, where both pages get the touch layout;
 // - one CALC in the page (median of many);
-// - on the Entwurf page: both pages' first visit, an input until the result
-//   and chart are laid out, and a sweep of 961 rows until its table is.
+// - on the Entwurf page: both pages' first visit, the time until its first
+//   result against its bare page, an input until the result and chart are
+//   laid out, and a sweep of 961 rows until its table is.
 // It uses the browser tests' server and browser, and their npm packages,
 // which `ctest --preset web` installs into the path above.
 'use strict';
@@ -105,6 +106,34 @@ async function measureEntwurf(browser, url) {
   await context.close();
 }
 
+// The Entwurf page's bare counterpart: its markup and style without scripts,
+// ready when its fonts are.
+function makeBareEntwurf(folder) {
+  const html = fs.readFileSync(path.join(folder, 'entwurf.html'), 'utf8')
+                   .replace('<script src="tavelin.js" defer></script>\n', '')
+                   .replace('<script src="entwurf.js" defer></script>',
+                            '<script src="bare-entwurf.js" defer></script>');
+  fs.writeFileSync(path.join(folder, 'bare-entwurf.html'), html);
+  fs.writeFileSync(path.join(folder, 'bare-entwurf.js'), `'use strict';
+document.fonts.ready.then(() => performance.mark('tavelin-ready'));
+`);
+}
+
+// Milliseconds from navigation until a page without artwork marks itself
+// ready (Entwurf: its first result shown) and its fonts are there.
+async function timeToMark(browser, url, options) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('tavelin-ready').length > 0);
+  const ready = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return performance.getEntriesByName('tavelin-ready')[0].startTime;
+  });
+  await context.close();
+  return ready;
+}
+
 async function main() {
   console.log('First visit at 1x, as gzip -9 serves it:');
   let total = 0;
@@ -124,6 +153,7 @@ async function main() {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'tavelin-bench-'));
   fs.cpSync(site, copy, {recursive: true});
   makeBarePage(copy);
+  makeBareEntwurf(copy);
   const server = await serveSite(copy);
   const browser = await launchBrowser();
   const places = [
@@ -141,6 +171,18 @@ async function main() {
     console.log(`Navigation until CALC works on a ${where}, median of ${runs}: Tavelin ${
         median(tavelin).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ratio ${
         ratio.toFixed(2)} (goal at most 1.2)`);
+  }
+
+  for (const [where, options] of places) {
+    const entwurf = [], bare = [];
+    for (let i = 0; i < runs; ++i) {
+      entwurf.push(await timeToMark(browser, server.url + 'entwurf.html?q=C&f=7,1M&L=10u&series=E12',
+                                    options));
+      bare.push(await timeToMark(browser, server.url + 'bare-entwurf.html', options));
+    }
+    console.log(`Entwurf until its first result on a ${where}, median of ${runs}: ${
+        median(entwurf).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ratio ${
+        (median(entwurf) / median(bare)).toFixed(2)} (goal at most 1.2)`);
   }
 
   const context = await browser.newContext();

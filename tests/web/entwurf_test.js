@@ -93,14 +93,19 @@ function assertShows(actual, wanted, link) {
 }
 
 describe('Entwurf', () => {
-  test('a link shows what tavelin-calc writes, and stays the address', async () => {
-    for (const link of designs) {
-      const page = await openEntwurf(link);
-      assertShows(await shown(page), expected(link), link);
-      assert.equal(new URL(page.url()).search, '?' + link);
-      await page.close();
-    }
-  });
+  test('a link shows what tavelin-calc writes, stays the address, and downloads its CSV',
+       async () => {
+         for (const link of designs) {
+           const page = await openEntwurf(link);
+           assertShows(await shown(page), expected(link), link);
+           assert.equal(new URL(page.url()).search, '?' + link);
+           const [download] = await Promise.all([page.waitForEvent('download'),
+                                                 page.click('#download-csv')]);
+           assert.equal(fs.readFileSync(await download.path(), 'utf8'),
+                        calc(link, ['--format=csv']).output, link);
+           await page.close();
+         }
+       });
 
   test('typing a design gives its result and its link', async () => {
     for (const link of designs) {
@@ -165,20 +170,33 @@ describe('Entwurf', () => {
   });
 
   // The issue's sizes: phones upright and on their side, a tablet, a desktop.
+  // ... and the narrowest phone; the phone and the desktop also in a dark
+  // scheme and in forced colours.
   const sizes = [
-    [360, 640, true], [390, 844, true], [844, 390, true], [768, 1024, true], [1280, 800, false],
+    [320, 568, true], [360, 640, true], [390, 844, true], [844, 390, true], [768, 1024, true],
+    [1280, 800, false], [390, 844, true, 'dark'], [1280, 800, false, 'dark'],
+    [390, 844, true, 'forced'], [1280, 800, false, 'forced'],
   ];
   test('axe-core finds nothing in any state, targets are 44 px and nothing scrolls sideways',
        async () => {
-         const states = ['q=C&f=7,1M&L=10u', 'q=C&f=7,1M&L=10u&series=E12',
-                         'q=f&L=4x7u&C=1n', 'q=N&l=12m'];
-         for (const [width, height, mobile] of sizes) {
+         // The start, a result with its series, a rejected known, a missing one,
+         // a sweep's table, and the chart's cursor shown.
+         const states = ['', 'q=C&f=7,1M&L=10u&series=E12', 'q=f&L=4x7u&C=1n', 'q=N&l=12m',
+                         'q=f&L=10u&C=1n..10n@E12', 'q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6#cursor'];
+         for (const [width, height, mobile, scheme] of sizes) {
            const sized = await shared.browser.newContext(
-             {viewport: {width, height}, isMobile: mobile, hasTouch: mobile});
+             {viewport: {width, height}, isMobile: mobile, hasTouch: mobile,
+              colorScheme: scheme === 'dark' ? 'dark' : 'light',
+              forcedColors: scheme === 'forced' ? 'active' : 'none'});
            for (const state of states) {
              const page = await sized.newPage();
-             await page.goto(shared.server.url + 'entwurf.html?' + state);
+             const [link, cursor] = state.split('#');
+             await page.goto(shared.server.url + 'entwurf.html' + (link ? '?' + link : ''));
              await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+             if (cursor) {
+               await page.focus('#chart-drawing');
+               await page.keyboard.press('ArrowRight');
+             }
              await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
              const violations = await page.evaluate(async () => {
                const result = await window.axe.run(document, {
@@ -187,7 +205,7 @@ describe('Entwurf', () => {
                });
                return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
              });
-             const where = `${width}x${height} ${state}`;
+             const where = `${width}x${height} ${scheme || ''} ${state}`;
              assert.deepEqual(violations, [], where);
              const small = await page.evaluate(() => Array.from(
                document.querySelectorAll('input, select, button'), (control) => {

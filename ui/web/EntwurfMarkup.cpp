@@ -134,14 +134,15 @@ std::string Result() {
          "</figure>\n"
          "<section id=\"sweep\" aria-labelledby=\"sweep-heading\" hidden>\n"
          "<h3 id=\"sweep-heading\">Tabelle</h3>\n"
-         "<p><button type=\"button\" id=\"download-csv\">CSV herunterladen</button></p>\n"
-         "<div class=\"sweep-rows\" tabindex=\"0\" role=\"region\" aria-labelledby=\"sweep-heading\">"
+
+         "<div class=\"sweep-rows\" tabindex=\"0\" role=\"region\" aria-label=\"Zeilen der Tabelle\">"
          "<table id=\"sweep-table\"><thead></thead><tbody></tbody></table></div>\n"
          "<p class=\"pages\"><button type=\"button\" id=\"sweep-previous\">Zur\u00fcck</button> "
          "<span id=\"sweep-page\"></span> "
          "<button type=\"button\" id=\"sweep-next\">Weiter</button></p>\n</section>\n"
          "<ul id=\"notes\"></ul>\n"
-         "<p><button type=\"button\" id=\"copy-link\">Link kopieren</button></p>\n"
+         "<p class=\"actions\"><button type=\"button\" id=\"copy-link\">Link kopieren</button> "
+         "<button type=\"button\" id=\"download-csv\" disabled>CSV herunterladen</button></p>\n"
          "</section>\n";
 }
 

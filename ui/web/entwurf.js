@@ -106,7 +106,7 @@
 
   const sweep = document.getElementById('sweep');
   const RowsPerPage = 100;
-  let csv = '', sweepRows = [], sweepPage = 0, sweepCommand = '';
+  let sweepRows = [], sweepPage = 0, sweepCommand = '';
 
   function calc(args) {
     const text = args.map((arg) => arg.replace(/[\r\n]/g, ' ')).join('\n');
@@ -188,8 +188,7 @@
     if (args.join('\n') !== sweepCommand) {
       sweepCommand = args.join('\n');
       const run = calc([...args, '--format=csv']);
-      csv = run.output;
-      const table = records(csv);
+      const table = records(run.output);
       document.querySelector('#sweep-table thead').replaceChildren(
         ...(table.length ? [cells('th', table[0])] : []));
       sweepRows = table.slice(1);
@@ -212,8 +211,12 @@
     ++sweepPage;
     showSweepPage();
   });
-  document.getElementById('download-csv').addEventListener('click', () => {
-    const address = URL.createObjectURL(new Blob([csv], {type: 'text/csv'}));
+  // The design's rows as tavelin-calc --format=csv writes them, byte for byte.
+  const downloadCsv = document.getElementById('download-csv');
+  let linkShown = '';
+  downloadCsv.addEventListener('click', () => {
+    const rows = calc([...commandOf(linkShown), '--format=csv']).output;
+    const address = URL.createObjectURL(new Blob([rows], {type: 'text/csv'}));
     const download = document.createElement('a');
     download.href = address;
     download.download = `tavelin-${new URLSearchParams(location.search).get('q') || 'entwurf'}.csv`;
@@ -354,6 +357,8 @@
     else sweep.hidden = true;
     if (result.solved) drawChart(result.link);
     else chartFigure.hidden = true;
+    linkShown = result.link;
+    downloadCsv.disabled = !(result.solved || (result.sweep && result.missing.length === 0));
     keepLink(result.link);
   }
 
