@@ -244,10 +244,17 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
     for (const Sample& sample : curves[i]) curve.points.push_back(plot.Point(sample));
   }
   for (const Sample& sample : standardSamples) chart.standard.push_back(plot.Point(sample));
-  if (std::isfinite(solutionUp))
-    chart.solution = ChartPoint{plot.X(center), plot.Y(solutionUp),
-                                ShortestDecimal(solved[axes.along]),
-                                Rescaled(axes.up, solved[axes.up])};
+  if (std::isfinite(solutionUp)) {
+    try {
+      chart.solution = ChartPoint{plot.X(center), plot.Y(solutionUp),
+                                  ShortestDecimal(solved[axes.along]),
+                                  Rescaled(axes.up, solved[axes.up])};
+    } catch (const FloatingPointFailure&) {
+      // Beyond the range of its units: drawn, but without a text.
+      chart.solution = ChartPoint{plot.X(center), plot.Y(solutionUp),
+                                  ShortestDecimal(solved[axes.along]), ""};
+    }
+  }
   return chart;
 }
 
