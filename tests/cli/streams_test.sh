@@ -40,6 +40,9 @@ check "a directory for input" "$?:$errors" \
 
 # A co-process: each answer comes before the next row is written.
 coproc calc { "$program" f -; }
+# Kept: bash unsets calc_PID as soon as the co-process has ended, which it
+# may do before the wait below once its input is closed.
+calc_pid=$calc_PID
 answers=()
 for row in "4,7u 2,2n" "208n 16p"; do
   echo "$row" >&"${calc[1]}"
@@ -47,7 +50,7 @@ for row in "4,7u 2,2n" "208n 16p"; do
   answers+=("$answer")
 done
 exec {calc[1]}>&-
-wait "$calc_PID"
+wait "$calc_pid"
 check "a co-process" "$?:${answers[*]}" "0:1.565 MHz 87.243 MHz"
 
 echo "$passes passed, $failures failed"
