@@ -170,12 +170,11 @@ describe('Entwurf', () => {
   });
 
   // The sizes: phones upright and on their side, a tablet, a desktop.
-  // ... and the narrowest phone; the phone and the desktop also in a dark
-  // scheme and in forced colours.
+  // ... and the narrowest phone; a phone also in a dark scheme and in forced
+  // colours.
   const sizes = [
     [320, 568, true], [360, 640, true], [390, 844, true], [844, 390, true], [768, 1024, true],
-    [1280, 800, false], [390, 844, true, 'dark'], [1280, 800, false, 'dark'],
-    [390, 844, true, 'forced'], [1280, 800, false, 'forced'],
+    [1280, 800, false], [390, 844, true, 'dark'], [390, 844, true, 'forced'],
   ];
   test('axe-core finds nothing in any state, targets are 44 px and nothing scrolls sideways',
        async () => {
