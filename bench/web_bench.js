@@ -48,19 +48,21 @@ Promise.all([document.fonts.ready, document.getElementById('Image2').decode()])
 `);
 }
 
-// Milliseconds from navigation until the page marks itself ready and its
-// fonts and artwork are there.
+// Milliseconds from navigation until the page marks itself ready (Entwurf:
+// its first result shown) and its fonts and artwork are there.
 async function timeToReady(browser, url, options) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('tavelin-ready').length > 0);
+  // Entwurf has no artwork: its mark and its fonts are all.
   const ready = await page.evaluate(async () => {
     await document.fonts.ready;
-    await document.getElementById('Image2').decode();
+    const picture = document.getElementById('Image2');
+    if (picture) await picture.decode();
     const mark = performance.getEntriesByName('tavelin-ready')[0].startTime;
     const artwork = performance.getEntriesByName(new URL('artwork.png', location).href)[0];
-    return Math.max(mark, artwork ? artwork.responseEnd : 0);
+    return Math.max(mark, picture && artwork ? artwork.responseEnd : 0);
   });
   await context.close();
   return ready;
@@ -119,21 +121,6 @@ document.fonts.ready.then(() => performance.mark('tavelin-ready'));
 `);
 }
 
-// Milliseconds from navigation until a page without artwork marks itself
-// ready (Entwurf: its first result shown) and its fonts are there.
-async function timeToMark(browser, url, options) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('tavelin-ready').length > 0);
-  const ready = await page.evaluate(async () => {
-    await document.fonts.ready;
-    return performance.getEntriesByName('tavelin-ready')[0].startTime;
-  });
-  await context.close();
-  return ready;
-}
-
 async function main() {
   console.log('First visit at 1x, as gzip -9 serves it:');
   let total = 0;
@@ -176,9 +163,9 @@ async function main() {
   for (const [where, options] of places) {
     const entwurf = [], bare = [];
     for (let i = 0; i < runs; ++i) {
-      entwurf.push(await timeToMark(browser, server.url + 'entwurf.html?q=C&f=7,1M&L=10u&series=E12',
+      entwurf.push(await timeToReady(browser, server.url + 'entwurf.html?q=C&f=7,1M&L=10u&series=E12',
                                     options));
-      bare.push(await timeToMark(browser, server.url + 'bare-entwurf.html', options));
+      bare.push(await timeToReady(browser, server.url + 'bare-entwurf.html', options));
     }
     console.log(`Entwurf until its first result on a ${where}, median of ${runs}: ${
         median(entwurf).toFixed(1)} ms, bare page ${median(bare).toFixed(1)} ms, ratio ${

@@ -11,33 +11,18 @@ namespace {
 
 using design::DesignField;
 
-// UTF-8 text with &, <, > and " escaped.
-std::string Text(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string Questions() {
   std::string html =
       "<fieldset id=\"questions\" class=\"choices\">\n<legend>Gesucht</legend>\n";
   for (const QuestionForm& form : tavelin::Questions) {
-    const std::string command = Text(form.command);
+    const std::string command = Escaped(form.command);
     html += "<label class=\"choice\"><input type=\"radio\" name=\"q\" value=\"" + command + "\"" +
             (&form == &tavelin::Questions[0] ? " checked" : "") + " data-knowns=\"";
     for (int i = 0; i < form.knownCount; ++i)
-      html += (i ? " " : "") + Text(design::FieldOf(form.knowns[i]).name);
-    html += "\" data-unknown=\"" + Text(design::FieldOf(form.unknown).name) + "\" data-model=\"" +
+      html += (i ? " " : "") + Escaped(design::FieldOf(form.knowns[i]).name);
+    html += "\" data-unknown=\"" + Escaped(design::FieldOf(form.unknown).name) + "\" data-model=\"" +
             (design::UsesModel(form) ? "yes" : "no") + "\"> " +
-            Text(design::QuestionCaption(form)) + "</label>\n";
+            Escaped(design::QuestionCaption(form)) + "</label>\n";
   }
   return html + "</fieldset>\n";
 }
@@ -46,14 +31,14 @@ std::string Questions() {
 std::string Knowns() {
   std::string html = "<fieldset id=\"knowns\">\n<legend>Bekannt</legend>\n";
   for (const DesignField& field : design::DesignFields()) {
-    const std::string name = Text(field.name);
+    const std::string name = Escaped(field.name);
     html += "<div class=\"known\" data-known=\"" + name + "\">\n<label for=\"known-" + name +
-            "\">" + Text(field.caption) + " " + name + "</label>\n<span class=\"entry\">" +
+            "\">" + Escaped(field.caption) + " " + name + "</label>\n<span class=\"entry\">" +
             "<input id=\"known-" + name + "\" name=\"" + name +
             "\" type=\"text\" inputmode=\"decimal\" enterkeyhint=\"done\" autocomplete=\"off\" "
             "autocapitalize=\"off\" spellcheck=\"false\" aria-describedby=\"unit-" +
             name + " rejection-" + name + "\"><span class=\"unit\" id=\"unit-" + name + "\">" +
-            Text(field.unit) + "</span></span>\n<span class=\"rejection\" id=\"rejection-" + name +
+            Escaped(field.unit) + "</span></span>\n<span class=\"rejection\" id=\"rejection-" + name +
             "\"></span>\n</div>\n";
   }
   // The prefix letters, for keyboards without them at hand.
@@ -69,21 +54,21 @@ std::string Choices() {
       "<fieldset id=\"model\" class=\"choices\">\n<legend>Spulenmodell</legend>\n";
   for (const design::ModelChoice& choice : design::ModelChoices())
     html += "<label class=\"choice\"><input type=\"radio\" name=\"model\" value=\"" +
-            Text(choice.name) + "\"" + (choice.model == CoilModel::Simple ? " checked" : "") +
-            "> " + Text(choice.caption) + "</label>\n";
+            Escaped(choice.name) + "\"" + (choice.model == CoilModel::Simple ? " checked" : "") +
+            "> " + Escaped(choice.caption) + "</label>\n";
   html += "</fieldset>\n<div class=\"option\"><label for=\"series\">Normreihe</label>"
           "<select id=\"series\" name=\"series\"><option value=\"\">keine</option>";
   for (const Series& series : AllSeries())
-    html += "<option>" + Text(series.name) + "</option>";
+    html += "<option>" + Escaped(series.name) + "</option>";
   html += "</select></div>\n<div class=\"option\"><label for=\"unit\">Einheit</label>"
           "<select id=\"unit\" name=\"unit\"></select></div>\n";
   // The units of each quantity a question solves for, which the page puts
   // into the unit's list for the question chosen.
   for (const DesignField& field : design::DesignFields()) {
-    html += "<template id=\"units-" + Text(field.name) +
+    html += "<template id=\"units-" + Escaped(field.name) +
             "\"><option value=\"\">automatisch</option>";
     for (const DisplayUnit& unit : DisplayUnits(field.quantity))
-      html += "<option>" + Text(unit.text) + "</option>";
+      html += "<option>" + Escaped(unit.text) + "</option>";
     html += "</template>\n";
   }
   return html;

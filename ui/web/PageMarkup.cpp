@@ -286,9 +286,11 @@ std::string Utf8(std::u16string_view text) {
   return bytes;
 }
 
-std::string Escaped(std::u16string_view text) {
+std::string Escaped(std::u16string_view text) { return Escaped(std::string_view(Utf8(text))); }
+
+std::string Escaped(std::string_view utf8) {
   std::string escaped;
-  for (const char c : Utf8(text)) {
+  for (const char c : utf8) {
     switch (c) {
       case '&': escaped += "&amp;"; break;
       case '<': escaped += "&lt;"; break;

@@ -39,6 +39,7 @@ std::string Utf8(std::u16string_view text);
 // Text and attribute values with &, <, > and " escaped.
 //   u"a<b" -> "a&lt;b"
 std::string Escaped(std::u16string_view text);
+std::string Escaped(std::string_view utf8);
 
 // The whole index.html. `fontFiles` are the web fonts' file names, mono
 // first, which the page preloads.
