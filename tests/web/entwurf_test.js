@@ -269,4 +269,32 @@ describe('Entwurf', () => {
          assert.equal(await page.locator('#chart-values tbody tr').count(),
                       await page.locator('#chart-drawing .standard').count());
        });
+
+  test('turning the phone keeps every text, the result, the chart and the focus', async () => {
+    const phone = await shared.browser.newContext(
+      {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true});
+    const page = await phone.newPage();
+    await page.goto(shared.server.url + 'entwurf.html?q=C&f=7,1M&L=10u&series=E12');
+    await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
+    await page.tap('#known-L');
+    await page.keyboard.press('ControlOrMeta+A');
+    await page.keyboard.insertText('22u');
+    const state = () => page.evaluate(() => ({
+      texts: Array.from(document.querySelectorAll('#entwurf input, #entwurf select'),
+                        (control) => control.type === 'radio' ? control.checked : control.value),
+      result: document.getElementById('rescaled').textContent,
+      chart: document.querySelectorAll('#chart-drawing .standard').length,
+      focus: document.activeElement.id,
+      overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    }));
+    const upright = await state();
+    assert.equal(upright.focus, 'known-L');
+    assert.equal(upright.result, firstField(calc('q=C&f=7,1M&L=22u').output));
+    assert.equal(upright.overflow, 0);
+    await page.setViewportSize({width: 640, height: 360});
+    assert.deepEqual(await state(), upright);
+    await page.setViewportSize({width: 360, height: 640});
+    assert.deepEqual(await state(), upright);
+    await phone.close();
+  });
 });
