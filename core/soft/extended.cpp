@@ -184,21 +184,19 @@ Encoding80 Divide(Encoding80 a, Encoding80 b) {
   return Round(negative, x.exponent - y.exponent - (smaller ? 1 : 0), quotient);
 }
 
-// The integer square root of `radicand` and whether the root is inexact,
-// digit by digit.
+// The integer square root of `radicand` in [2^126, 2^128), and what is left
+// over. Newton's iteration x -> (x + n / x) / 2, started at or above the
+// root, falls to the root's integer part and then stops falling. It starts
+// from the root of the top 64 bits, found the same way in 64-bit integers,
+// so two or three wide divisions finish it.
 std::uint64_t IntegerSqrt(Wide radicand, Wide& remainder) {
-  Wide root = 0;
-  Wide bit = Wide{1} << 126;
-  while (bit != 0) {
-    if (radicand >= root + bit) {
-      radicand -= root + bit;
-      root = (root >> 1) + bit;
-    } else {
-      root >>= 1;
-    }
-    bit >>= 2;
-  }
-  remainder = radicand;
+  const auto top = static_cast<std::uint64_t>(radicand >> 64);
+  std::uint64_t topRoot = std::uint64_t{1} << 32;  // above the root of top < 2^64
+  for (std::uint64_t next; (next = (topRoot + top / topRoot) / 2) < topRoot;) topRoot = next;
+  // top < (topRoot + 1)^2, so the root of radicand is below (topRoot + 1) · 2^32.
+  Wide root = Wide{topRoot + 1} << 32;
+  for (Wide next; (next = (root + radicand / root) / 2) < root;) root = next;
+  remainder = radicand - root * root;
   return static_cast<std::uint64_t>(root);
 }
 
