@@ -68,29 +68,37 @@ async function timeToReady(browser, url, options) {
   return ready;
 }
 
-// Milliseconds of one input on the Entwurf page until the result and the
-// chart are laid out (median of batches), and of a sweep until its table is.
+// Milliseconds of a keystroke in each field of the Entwurf page until the
+// result and the chart are laid out (median of batches), and of a sweep
+// until its table is.
 async function measureEntwurf(browser, url) {
   const context = await browser.newContext({viewport: {width: 1280, height: 800}});
   const page = await context.newPage();
   for (const link of ['q=C&f=7,1M&L=10u&series=E12', 'q=l&D=10m&N=10&L=1u&model=nagaoka&series=E12']) {
     await page.goto(url + 'entwurf.html?' + link);
     await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});
-    const times = await page.evaluate(() => {
-      const field = document.querySelector('.known:not([hidden]) input');
-      const perInput = [];
-      for (let batch = 0; batch < 21; ++batch) {
-        const start = performance.now();
-        for (let i = 0; i < 10; ++i) {
-          field.dispatchEvent(new Event('input', {bubbles: true}));
-          void document.body.offsetHeight;  // laid out
+    // Each field in turn, its text changed back and forth as keystrokes do.
+    const fields = await page.evaluate(() => {
+      const perField = {};
+      for (const field of document.querySelectorAll('.known:not([hidden]) input')) {
+        const texts = [field.value, field.value.replace(/\d/, (digit) => digit === '2' ? '3' : '2')];
+        const perInput = [];
+        for (let batch = 0; batch < 21; ++batch) {
+          const start = performance.now();
+          for (let i = 0; i < 10; ++i) {
+            field.value = texts[i % 2];
+            field.dispatchEvent(new Event('input', {bubbles: true}));
+            void document.body.offsetHeight;  // laid out
+          }
+          perInput.push((performance.now() - start) / 10);
         }
-        perInput.push((performance.now() - start) / 10);
+        perField[field.id.slice('known-'.length)] = perInput;
       }
-      return perInput;
+      return perField;
     });
-    console.log(`Entwurf, an input until result and chart (${link}): median ${
-        median(times).toFixed(2)} ms (goal at most 4)`);
+    for (const [name, times] of Object.entries(fields))
+      console.log(`Entwurf, typing ${name} until result and chart (${link}): median ${
+          median(times).toFixed(2)} ms (goal at most 4)`);
   }
   await page.goto(url + 'entwurf.html?q=f&L=10u&C=1p');
   await page.waitForSelector('#entwurf:not([aria-busy])', {state: 'attached'});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 
 #include "core/shortest_decimal.h"
@@ -170,7 +171,7 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
   std::vector<std::vector<Sample>> curves;
   double upLowest = INFINITY, upHighest = -INFINITY;
   const Forward forward(state, axes);
-  const auto sampleAt = [&](CoilModel model, const std::string& at) -> std::optional<Sample> {
+  const auto computeSample = [&](CoilModel model, const std::string& at) -> std::optional<Sample> {
     const std::optional<Forward::Computed> computed = forward.At(model, at);
     if (!computed) return std::nullopt;
     const double along = Log10(computed->along), up = Log10(computed->up);
@@ -178,6 +179,15 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
     upLowest = std::min(upLowest, up);
     upHighest = std::max(upHighest, up);
     return Sample{at, along, up, computed->text};
+  };
+  // The state's model's samples by their text: the values of E3, E6 and E12
+  // are points of its curve already.
+  std::map<std::string, std::optional<Sample>, std::less<>> ofStateModel;
+  const auto sampleAt = [&](CoilModel model, const std::string& at) -> std::optional<Sample> {
+    if (model != state.model) return computeSample(model, at);
+    const auto known = ofStateModel.find(at);
+    if (known != ofStateModel.end()) return known->second;
+    return ofStateModel.emplace(at, computeSample(model, at)).first->second;
   };
   for (const CoilModel model : models) {
     std::vector<Sample>& curve = curves.emplace_back();

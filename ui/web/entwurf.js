@@ -19,6 +19,23 @@
   const chosenQuestion = () => form.querySelector('input[name="q"]:checked');
   const knownsOf = (question) => question.dataset.knowns.split(' ');
 
+  // Changes the page only where it differs: each change costs the browser
+  // a new layout, and most keystrokes leave most texts as they are.
+  function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
+  function setAttributes(element, attributes) {
+    for (const [name, value] of Object.entries(attributes))
+      if (element.getAttribute(name) !== String(value)) element.setAttribute(name, value);
+  }
+  const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+  const markupShown = new WeakMap();
+  function setMarkup(element, markup) {
+    if (markupShown.get(element) === markup) return;
+    element.innerHTML = markup;
+    markupShown.set(element, markup);
+  }
+
   // The form's state as a link's query, in the order the module writes it.
   function query() {
     const question = chosenQuestion();
@@ -65,15 +82,15 @@
   function fillRow(row, side) {
     const cells = row.querySelectorAll('td');
     const texts = side ? [side.text, side.gives, side.deviation, side.verdict] : ['keiner', '', '', ''];
-    texts.forEach((text, i) => { cells[i].textContent = text; });
+    texts.forEach((text, i) => setText(cells[i], text));
   }
 
   function show(result) {
     for (const field of knownFields) {
       const name = field.dataset.known;
       const message = result.rejected[name] || '';
-      document.getElementById('rejection-' + name).textContent = message;
-      document.getElementById('known-' + name).setAttribute('aria-invalid', message ? 'true' : 'false');
+      setText(document.getElementById('rejection-' + name), message);
+      setAttributes(document.getElementById('known-' + name), {'aria-invalid': Boolean(message)});
     }
     const captionOf = (name) =>
       document.querySelector(`label[for="known-${name}"]`).textContent;
@@ -85,20 +102,16 @@
         .map(([name, message]) => captionOf(name) + ': ' + message).join(' ');
     else if (!result.solved)
       said = result.failure;
-    if (status.textContent !== said) status.textContent = said;
+    setText(status, said);
     values.hidden = !result.solved;
     for (const id of ['rescaled', 'raw', 'lossless', 'impedance', 'reactance'])
-      document.getElementById(id).textContent = result.solved ? result[id] : '';
+      setText(document.getElementById(id), result.solved ? result[id] : '');
     neighbours.hidden = !(result.solved && result.series);
     if (!neighbours.hidden) {
       fillRow(document.getElementById('below'), result.below);
       fillRow(document.getElementById('above'), result.above);
     }
-    notes.replaceChildren(...notesOfLink.concat(result.notes).map((note) => {
-      const item = document.createElement('li');
-      item.textContent = note;
-      return item;
-    }));
+    setMarkup(notes, notesOfLink.concat(result.notes).map((note) => `<li>${escaped(note)}</li>`).join(''));
   }
 
   // ---- Sweeps: tavelin-calc's csv for the link's command, shown a page of
@@ -245,7 +258,6 @@
   }
 
   // Markup of an SVG element; the texts are the module's, escaped all the same.
-  const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
   function svg(tag, attributes, text) {
     const list = Object.entries(attributes).map(([name, value]) => ` ${name}="${escaped(value)}"`);
     return `<${tag}${list.join('')}>${text === undefined ? '' : escaped(text)}</${tag}>`;
@@ -291,27 +303,31 @@
                                 'text-anchor': 'end'}, (i === 0 ? '\u2014 ' : '- - ') + curve.name));
     });
     for (const [x, y] of chart.standard) parts.push(svg('circle', {class: 'standard', cx: x, cy: y, r: 4}));
-    if (chart.solution)
-      parts.push(svg('circle', {class: 'solution', cx: chart.solution[0], cy: chart.solution[1], r: 7}));
+    parts.push(svg('circle', {class: 'solution', id: 'chart-solution', r: 7, visibility: 'hidden'}));
     parts.push(svg('line', {class: 'cursor', id: 'cursor-line', y1: top, y2: bottom, visibility: 'hidden'}));
     parts.push(svg('circle', {class: 'cursor-point', id: 'cursor-point', r: 4, visibility: 'hidden'}));
-    drawing.setAttribute('viewBox', `0 0 ${chart.width} ${chart.height}`);
-    drawing.setAttribute('width', chart.width);
-    drawing.setAttribute('height', chart.height);
-    drawing.innerHTML = parts.join('');
+    setAttributes(drawing, {viewBox: `0 0 ${chart.width} ${chart.height}`, width: chart.width,
+                            height: chart.height});
+    // Typing the target moves only the solution: the curves stay drawn.
+    setMarkup(drawing, parts.join(''));
+    const [x, y] = chart.solution || [0, 0];
+    setAttributes(document.getElementById('chart-solution'),
+                  {cx: x, cy: y, visibility: chart.solution ? 'visible' : 'hidden'});
+    for (const id of ['cursor-line', 'cursor-point'])
+      setAttributes(document.getElementById(id), {visibility: 'hidden'});
     const along = nameOf(chart.horizontal), up = nameOf(chart.vertical);
-    document.getElementById('chart-caption').textContent =
-      `${up} gegen ${along}, doppelt logarithmisch` +
-      (chart.curves.length > 1 ? ', f\u00fcr beide Spulenmodelle' : '') +
-      (chart.standard.length ? '; die Punkte sind die Normwerte' : '') +
-      '. Die Pfeiltasten bewegen den Zeiger.';
-    document.getElementById('chart-along').textContent = along;
-    document.getElementById('chart-up').textContent = up;
+    setText(document.getElementById('chart-caption'),
+            `${up} gegen ${along}, doppelt logarithmisch` +
+            (chart.curves.length > 1 ? ', f\u00fcr beide Spulenmodelle' : '') +
+            (chart.standard.length ? '; die Punkte sind die Normwerte' : '') +
+            '. Die Pfeiltasten bewegen den Zeiger.');
+    setText(document.getElementById('chart-along'), along);
+    setText(document.getElementById('chart-up'), up);
     cursorPoints = chart.standard.length ? chart.standard : chart.curves[0].points;
-    document.querySelector('#chart-values tbody').innerHTML = cursorPoints.map(
-      ([, , at, gives]) => `<tr><td>${escaped(at)}</td><td>${escaped(gives)}</td></tr>`).join('');
+    setMarkup(document.querySelector('#chart-values tbody'), cursorPoints.map(
+      ([, , at, gives]) => `<tr><td>${escaped(at)}</td><td>${escaped(gives)}</td></tr>`).join(''));
     cursorIndex = -1;
-    cursorText.textContent = '';
+    setText(cursorText, '');
   }
 
   function showCursor(index) {
