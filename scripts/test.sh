@@ -6,8 +6,10 @@
 #   ./scripts/test.sh --sanitize  the whole suite under address and undefined-behaviour sanitizers
 #   ./scripts/test.sh --cross     arm64 under qemu-user; Windows under wine: core, reference,
 #                                 window, both windows in one session, installer, live test
-#   ./scripts/test.sh --debian13  the default run again in a minimal Debian 13 root kept
-#                                 under build/debian13 (--debian13 --web: the web run)
+#   ./scripts/test.sh --native    the x87 tree alone: core, window, live, install and package
+#   ./scripts/test.sh --debian13  the --native run again in a minimal Debian 13 root kept
+#                                 under build/debian13 (--debian13 --web: the web run there,
+#                                 --debian13 --all: the default run there)
 #   ./scripts/test.sh --web       the WebAssembly tree: core and reference suites under
 #                                 Node.js, the page in Debian's Chromium, one session
 #                                 against the Qt window
@@ -58,9 +60,22 @@ case "${1:-}" in
   check_nothing_left_running
   exit 0
   ;;
+--native)
+  ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
+  build_preset default "$(werror_option)"
+  ctest --preset default
+  check_nothing_left_running
+  exit 0
+  ;;
 --debian13)
+  # What differs in Debian 13 is every package: its compilers, Qt, desktop
+  # and tools, which the x87 tree's suites all meet. The heavy runs of our
+  # own code (the unoptimised core, fuzzing, valgrind) run once, above.
   ensure_packages debootstrap git
-  run_in_debian13 "${@:2}"
+  case "${2:---native}" in
+  --all) run_in_debian13 ;;
+  *) run_in_debian13 "${2:---native}" "${@:3}" ;;
+  esac
   check_nothing_left_running
   exit 0
   ;;
@@ -78,8 +93,12 @@ build_preset unoptimised "$(werror_option)"
 # short run of each fuzz target over the seed corpus.
 build_preset fuzz "$(werror_option)"
 
-for preset in default mpfr unoptimised fuzz; do
+for preset in default mpfr; do
   ctest --preset "$preset"
+done
+# The core's suites alone, without a window or a live test: two at a time.
+for preset in unoptimised fuzz; do
+  ctest --preset "$preset" --parallel "$(nproc)"
 done
 
 # valgrind cannot run x87 code exactly, but MPFR's integer arithmetic it can:
