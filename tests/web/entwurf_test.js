@@ -265,9 +265,9 @@ describe('Entwurf', () => {
          const solution = await page.locator('#chart-drawing .solution').boundingBox();
          await page.mouse.move(solution.x + solution.width / 2, solution.y + solution.height / 2);
          assert.ok(['47p', '56p'].includes(await cursor()));
-         // The text alternative lists every point drawn.
-         assert.equal(await page.locator('#chart-values tbody tr').count(),
-                      await page.locator('#chart-drawing .standard').count());
+         // The text alternative lists every point drawn (each a circle of the path).
+         const drawn = await page.getAttribute('#chart-drawing .standard', 'd');
+         assert.equal(await page.locator('#chart-values tbody tr').count(), drawn.split('M').length - 1);
        });
 
   test('turning the phone keeps every text, the result, the chart and the focus', async () => {
@@ -283,7 +283,7 @@ describe('Entwurf', () => {
       texts: Array.from(document.querySelectorAll('#entwurf input, #entwurf select'),
                         (control) => control.type === 'radio' ? control.checked : control.value),
       result: document.getElementById('rescaled').textContent,
-      chart: document.querySelectorAll('#chart-drawing .standard').length,
+      chart: document.getElementById('chart-drawing').innerHTML,
       focus: document.activeElement.id,
       overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
     }));

@@ -282,16 +282,17 @@
     chartFigure.hidden = chart === null;
     if (chart === null) return;
     const [left, top, right, bottom] = chart.plot;
+    // The grid and the standard points are one path each: every element
+    // drawn costs the browser a layout on each keystroke.
+    const grid = chart.horizontal.ticks.map(([at]) => `M${at},${top}V${bottom}`)
+                     .concat(chart.vertical.ticks.map(([at]) => `M${left},${at}H${right}`));
     const parts = [svg('rect', {class: 'frame', x: left, y: top, width: right - left,
-                                height: bottom - top})];
-    for (const [at, label] of chart.horizontal.ticks) {
-      parts.push(svg('line', {class: 'grid', x1: at, x2: at, y1: top, y2: bottom}));
+                                height: bottom - top}),
+                   svg('path', {class: 'grid', d: grid.join('')})];
+    for (const [at, label] of chart.horizontal.ticks)
       parts.push(svg('text', {x: at, y: bottom + 16, 'text-anchor': 'middle'}, label));
-    }
-    for (const [at, label] of chart.vertical.ticks) {
-      parts.push(svg('line', {class: 'grid', x1: left, x2: right, y1: at, y2: at}));
+    for (const [at, label] of chart.vertical.ticks)
       parts.push(svg('text', {x: left - 6, y: at + 4, 'text-anchor': 'end'}, label));
-    }
     parts.push(svg('text', {x: (left + right) / 2, y: chart.height - 6, 'text-anchor': 'middle'},
                    chart.horizontal.name));
     parts.push(svg('text', {x: 4, y: top - 12}, chart.vertical.name));
@@ -302,7 +303,9 @@
         parts.push(svg('text', {class: `legend-${i}`, x: right - 8, y: top + 18 + 16 * i,
                                 'text-anchor': 'end'}, (i === 0 ? '\u2014 ' : '- - ') + curve.name));
     });
-    for (const [x, y] of chart.standard) parts.push(svg('circle', {class: 'standard', cx: x, cy: y, r: 4}));
+    if (chart.standard.length > 0)
+      parts.push(svg('path', {class: 'standard', d: chart.standard.map(
+        ([x, y]) => `M${x - 4},${y}a4,4 0 1,0 8,0a4,4 0 1,0 -8,0`).join('')}));
     parts.push(svg('circle', {class: 'solution', id: 'chart-solution', r: 7, visibility: 'hidden'}));
     parts.push(svg('line', {class: 'cursor', id: 'cursor-line', y1: top, y2: bottom, visibility: 'hidden'}));
     parts.push(svg('circle', {class: 'cursor-point', id: 'cursor-point', r: 4, visibility: 'hidden'}));
