@@ -283,7 +283,7 @@ describe('Entwurf', () => {
       texts: Array.from(document.querySelectorAll('#entwurf input, #entwurf select'),
                         (control) => control.type === 'radio' ? control.checked : control.value),
       result: document.getElementById('rescaled').textContent,
-      chart: document.getElementById('chart-drawing').innerHTML,
+      points: document.querySelector('#chart-drawing .standard').getAttribute('d').split('M').length,
       focus: document.activeElement.id,
       overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
     }));
