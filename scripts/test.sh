@@ -36,7 +36,8 @@ case "${1:-}" in
   fetch_gmp_source
   build_preset windows -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" \
     "${TAVELIN_GMP_OPTIONS[@]}"
-  ctest --preset arm64
+  # Under qemu, offscreen and without live tests: two at a time.
+  ctest --preset arm64 --parallel "$(nproc)"
   # The test preset keeps wine in build/windows/wine and makes no menu
   # entries on this machine's desktop from the installer test's shortcuts.
   ctest --preset windows
