@@ -7,6 +7,10 @@
 #include "core/ascii.h"
 #include "core/calculators.h"
 #include "core/decimal.h"
+#include "core/elementary.h"
+#include "core/proximity.h"
+#include "core/real_coil.h"
+#include "core/rosa_targets.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -28,6 +32,11 @@ struct Coil {
   Extended length;    // l'
   Extended turns;
 };
+
+// The coil as wound, in metres: D, l, N and d.
+WoundCoil WoundCoilOf(const Answer& answer) {
+  return {answer[Q::Diameter], answer[Q::Length], answer[Q::Turns], answer[Q::WireDiameter]};
+}
 
 Extended CoilInductanceOf(const Coil& coil, CoilModel model) {
   if (model == CoilModel::Nagaoka)
@@ -101,7 +110,10 @@ constexpr DisplayUnit CapacitanceDisplay[] = {
     {"F", 1, false}, {"mF", 1'000, false}, {"uF", 1'000'000, false},
     {"nF", 1'000'000'000, false}, {"pF", 1'000'000'000'000, false},
     {"fF", 1'000'000'000'000'000, false}};
+constexpr DisplayUnit SelfCapacitanceDisplay[] = {
+    {"pF", 1'000'000'000'000, false}, {"fF", 1'000'000'000'000'000, false}};
 constexpr DisplayUnit LengthDisplay[] = {{"m", 1, false}, {"mm", 1'000, false}};
+constexpr DisplayUnit NumberDisplay[] = {{"", 1, false}};
 constexpr DisplayUnit TurnsDisplay[] = {{"Wnd", 1, false}};
 constexpr DisplayUnit OhmDisplay[] = {
     {"MOhm", 1'000'000, true}, {"kOhm", 1'000, true}, {"Ohm", 1, true}, {"mOhm", 1'000, false}};
@@ -137,6 +149,54 @@ std::optional<Answer> ReadEachKnown(const QuestionForm& form,
   return result;
 }
 
+// Why a coil wound from wire is refused, checking what the knowns hold.
+std::optional<std::string> WireRefusalOf(const QuestionForm& form, const Answer& knowns) {
+  const bool hasTurns = knowns.Has(Q::Turns), hasLength = knowns.Has(Q::Length);
+  if (hasTurns && knowns[Q::Turns] < 1)
+    return "N: weniger als eine Windung, f\u00fcr die die Modelle des Drahts nicht gelten";
+  if (hasLength) {
+    const Extended ratio = Checked(knowns[Q::Diameter] / knowns[Q::Length]);
+    if (ratio < NagaokaLeastRatio || ratio > NagaokaGreatestRatio)
+      return "D/l liegt au\u00dferhalb von 1e-4 bis 1e4, wo die Modelle des Drahts "
+             "gepr\u00fcft sind";
+  }
+  if (knowns.Has(Q::Permittivity) && knowns[Q::Permittivity] < 1)
+    return "er: kleiner als 1, die relative Permittivit\u00e4t eines Stoffs ist mindestens 1";
+  if (!hasTurns || !hasLength) return std::nullopt;
+  const Extended pitch = Checked(knowns[Q::Length] / knowns[Q::Turns]);
+  if (knowns[Q::WireDiameter] > pitch)
+    return "d: dicker als die Steigung l/N, die Windungen \u00fcberlappen";
+  if (form.question == Question::CoilInductance) return std::nullopt;
+  if (pitch >= Checked(Pi * knowns[Q::Diameter]))
+    return "l: die Steigung l/N ist nicht kleiner als der Umfang \u03c0D";
+  if (form.question == Question::Quality &&
+      !MedhurstProximityFactor(Checked(knowns[Q::Length] / knowns[Q::Diameter]),
+                               Checked(pitch / knowns[Q::WireDiameter])))
+    return "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle "
+           "(l/D bis 10, p/d von 1 bis 10)";
+  return std::nullopt;
+}
+
+// srf and Q of a coil wound from wire.
+void SolveWound(const QuestionForm& form, Answer& answer) {
+  const WoundCoil coil = WoundCoilOf(answer);
+  const Extended permittivity = answer[Q::Permittivity];
+  const SelfResonance resonance = SelfResonanceOf(coil, permittivity);
+  answer.Set(Q::SelfResonance, resonance.frequency);
+  answer.Set(Q::SelfCapacitance, SelfCapacitance(coil, permittivity));
+  if (form.question != Question::Quality || answer[Q::Frequency] >= resonance.frequency) return;
+  const Extended proximity =
+      *MedhurstProximityFactor(Checked(coil.length / coil.diameter),
+                               Checked(Checked(coil.length / coil.turns) / coil.wire));
+  const CoilAtFrequency at = CoilAt(coil, resonance, answer[Q::Frequency], proximity);
+  answer.Set(Q::Inductance, at.inductance);
+  answer.Set(Q::EffectiveInductance, at.effectiveInductance);
+  answer.Set(Q::Reactance, at.reactance);
+  answer.Set(Q::DcResistance, at.dcResistance);
+  answer.Set(Q::AcResistance, at.acResistance);
+  answer.Set(Q::Quality, at.quality);
+}
+
 }  // namespace
 
 std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
@@ -161,7 +221,8 @@ std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
       return std::string(SymbolOf(form.knowns[i])) +
              ": negativer Wert, nur positive Werte sind m\u00f6glich";
   }
-  if (form.resonance || model != CoilModel::Nagaoka) return std::nullopt;
+  if (form.resonance || model == CoilModel::Simple) return std::nullopt;
+  if (model == CoilModel::Rosa || !TakesCoilModel(form)) return WireRefusalOf(form, knowns);
   const Coil coil = CoilOf(knowns);
   if (form.question == Question::Length) {
     // The shapes of the range's ends, A·G giving the inductance.
@@ -196,21 +257,51 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
                  ReciprocalOfResonance(answer[Q::Frequency], answer[Q::Capacitance]));
       break;
     case Question::CoilInductance:
-      answer.Set(Q::Inductance, CoilInductanceOf(CoilOf(answer), model));
+      answer.Set(Q::Inductance, model == CoilModel::Rosa ? RosaInductance(WoundCoilOf(answer))
+                                                         : CoilInductanceOf(CoilOf(answer), model));
       break;
     case Question::Turns: {
+      if (model == CoilModel::Rosa) {
+        if (const std::optional<Extended> turns =
+                RosaTurnsFor(answer[Q::Diameter], answer[Q::Length], answer[Q::WireDiameter],
+                             answer[Q::Inductance]))
+          answer.Set(Q::Turns, *turns);
+        break;
+      }
       const Coil coil = CoilOf(answer);
       answer.Set(Q::Turns, TurnsFor(coil.diameter, coil.length, answer[Q::Inductance], model));
       break;
     }
     case Question::Length: {
+      if (model == CoilModel::Rosa) {
+        if (const std::optional<Extended> length =
+                RosaLengthFor(answer[Q::Diameter], answer[Q::Turns], answer[Q::WireDiameter],
+                              answer[Q::Inductance]))
+          answer.Set(Q::Length, *length);
+        break;
+      }
       const Coil coil = CoilOf(answer);
       const Extended length = LengthFor(coil.diameter, coil.turns, answer[Q::Inductance], model);
       answer.Set(Q::Length, Checked(length * 1000));
       break;
     }
+    case Question::SelfResonance:
+    case Question::Quality: SolveWound(form, answer); break;
   }
   return answer;
+}
+
+std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answer& answer) {
+  if (answer.Has(form.unknown)) return std::nullopt;
+  switch (form.question) {
+    case Question::Quality: return "f: oberhalb der Eigenresonanz";
+    case Question::Turns:
+      return "L: keine Spule aus diesem Draht mit 1 bis l/d Windungen gibt diese "
+             "Induktivit\u00e4t";
+    default:
+      return "L: keine Spule aus diesem Draht mit l von N\u00b7d und D/1e4 bis 1e4\u00b7D "
+             "gibt diese Induktivit\u00e4t";
+  }
 }
 
 void AddImpedanceAndReactance(Answer& answer) {
@@ -250,19 +341,33 @@ StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
         value->gives = ResonanceFrequency(value->value, answer[Q::Capacitance]);
         break;
       case Question::Turns: {
+        if (model == CoilModel::Rosa) {
+          WoundCoil coil = WoundCoilOf(answer);
+          coil.turns = value->value;
+          value->gives = RosaInductance(coil);
+          break;
+        }
         Coil coil = CoilOf(answer);
         coil.turns = value->value;
         value->gives = CoilInductanceOf(coil, model);
         break;
       }
       case Question::Length: {
+        if (model == CoilModel::Rosa) {
+          WoundCoil coil = WoundCoilOf(answer);
+          coil.length = value->value;
+          value->gives = RosaInductance(coil);
+          break;
+        }
         Coil coil = CoilOf(answer);
         coil.length = Checked(value->value / 1000);
         value->gives = CoilInductanceOf(coil, model);
         break;
       }
       case Question::Frequency:
-      case Question::CoilInductance: break;
+      case Question::CoilInductance:
+      case Question::SelfResonance:
+      case Question::Quality: break;
     }
   };
   fillIn(standard.below);
@@ -272,14 +377,22 @@ StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
 
 std::span<const DisplayUnit> DisplayUnits(Quantity quantity) {
   switch (quantity) {
-    case Q::Frequency: return FrequencyDisplay;
-    case Q::Inductance: return InductanceDisplay;
+    case Q::Frequency:
+    case Q::SelfResonance: return FrequencyDisplay;
+    case Q::Inductance:
+    case Q::EffectiveInductance: return InductanceDisplay;
     case Q::Capacitance: return CapacitanceDisplay;
+    case Q::SelfCapacitance: return SelfCapacitanceDisplay;
     case Q::Diameter:
-    case Q::Length: return LengthDisplay;
+    case Q::Length:
+    case Q::WireDiameter: return LengthDisplay;
     case Q::Turns: return TurnsDisplay;
+    case Q::Permittivity:
+    case Q::Quality: return NumberDisplay;
     case Q::Impedance:
-    case Q::Reactance: break;
+    case Q::Reactance:
+    case Q::DcResistance:
+    case Q::AcResistance: break;
   }
   return OhmDisplay;
 }
@@ -342,8 +455,7 @@ std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit)
     --unit;
     text = FormatFixed(Checked(rescale(*unit)), 3);
   }
-  text += ' ';
-  text += unit->text;
+  if (!unit->text.empty()) text.append(" ").append(unit->text);
   return text;
 }
 

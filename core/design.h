@@ -23,7 +23,11 @@
 
 namespace tavelin {
 
-// Every quantity a row can hold, in base units: Hz, H, F, m, m, turns, Ω, Ω.
+// Every quantity a row can hold, in base units: Hz, H, F, m, m, turns, Ω,
+// Ω; then for a coil wound from wire: the wire's diameter d in m, the
+// former's relative permittivity er, the self-capacitance Cs in F, the
+// self-resonance fsrf in Hz, the effective inductance Leff in H, the
+// resistances Rdc and Rac in Ω and the quality factor Q.
 enum class Quantity {
   Frequency,
   Inductance,
@@ -32,27 +36,54 @@ enum class Quantity {
   Length,
   Turns,
   Impedance,
-  Reactance
+  Reactance,
+  WireDiameter,
+  Permittivity,
+  SelfCapacitance,
+  SelfResonance,
+  EffectiveInductance,
+  DcResistance,
+  AcResistance,
+  Quality
 };
-inline constexpr int QuantityCount = 8;
+inline constexpr int QuantityCount = 16;
 
 inline constexpr std::string_view SymbolOf(Quantity quantity) {
-  constexpr std::array<std::string_view, QuantityCount> Symbols = {"f", "L", "C",  "D",
-                                                                   "l", "N", "Z0", "X"};
+  constexpr std::array<std::string_view, QuantityCount> Symbols = {
+      "f", "L",  "C",  "D",    "l",    "N",   "Z0",  "X",
+      "d", "er", "Cs", "fsrf", "Leff", "Rdc", "Rac", "Q"};
   return Symbols[static_cast<int>(quantity)];
 }
 
-enum class Question { Frequency, Capacitance, Inductance, CoilInductance, Turns, Length };
+enum class Question {
+  Frequency,
+  Capacitance,
+  Inductance,
+  CoilInductance,
+  Turns,
+  Length,
+  SelfResonance,
+  Quality
+};
 
-enum class CoilModel { Simple, Nagaoka };
+// The window's long coil, Nagaoka's current sheet, and the current sheet
+// less Rosa's correction for round wire (real_coil.h).
+enum class CoilModel { Simple, Nagaoka, Rosa };
+
+inline constexpr int MaxKnowns = 6;
 
 struct QuestionForm {
   Question question;
-  std::string_view command;        // "f", "C", "L", "coil", "N", "l"
-  std::array<Quantity, 3> knowns;  // in the command's order; the first `knownCount`
+  std::string_view command;                // "f", "C", "L", "coil", "N", "l", "srf", "Q"
+  std::array<Quantity, MaxKnowns> knowns;  // in the command's order; the first `knownCount`
   int knownCount;
   Quantity unknown;
   bool resonance;  // reports Z0 and X too
+  // What else a row reports, after the unknown.
+  std::array<Quantity, 7> reports{};
+  int reportCount = 0;
+  // The last `optionalCount` knowns may be left out; they are then "1".
+  int optionalCount = 0;
 };
 
 // The six questions: the command, its knowns, its unknown.
@@ -73,10 +104,74 @@ inline constexpr std::array<QuestionForm, 6> Questions = [] {
   }};
 }();
 
-inline const QuestionForm* FindQuestion(std::string_view command) {
+// The questions of a coil wound from round wire of diameter d: its
+// inductance, turns and length by Rosa's model, its self-resonance (with
+// the former's relative permittivity er, 1 when left out) and its Q at the
+// working frequency f.
+inline constexpr std::array<QuestionForm, 5> WireQuestions = [] {
+  using Q = Quantity;
+  return std::array<QuestionForm, 5>{{
+      {Question::CoilInductance,
+       "coil",
+       {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter},
+       4,
+       Q::Inductance,
+       false},
+      {Question::Turns,
+       "N",
+       {Q::Diameter, Q::Length, Q::Inductance, Q::WireDiameter},
+       4,
+       Q::Turns,
+       false},
+      {Question::Length,
+       "l",
+       {Q::Diameter, Q::Turns, Q::Inductance, Q::WireDiameter},
+       4,
+       Q::Length,
+       false},
+      {Question::SelfResonance,
+       "srf",
+       {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Permittivity},
+       5,
+       Q::SelfResonance,
+       false,
+       {Q::SelfCapacitance},
+       1,
+       1},
+      {Question::Quality,
+       "Q",
+       {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Frequency, Q::Permittivity},
+       6,
+       Q::Quality,
+       false,
+       {Q::Inductance, Q::EffectiveInductance, Q::Reactance, Q::DcResistance, Q::AcResistance,
+        Q::SelfCapacitance, Q::SelfResonance},
+       7,
+       1},
+  }};
+}();
+
+// The question a command names under a coil model: coil, N and l of
+// WireQuestions for Rosa's model, srf and Q under any.
+//   FindQuestion("coil")                  -> coil D= l= N=
+//   FindQuestion("coil", CoilModel::Rosa) -> coil D= l= N= d=
+inline const QuestionForm* FindQuestion(std::string_view command,
+                                        CoilModel model = CoilModel::Simple) {
+  if (model == CoilModel::Rosa) {
+    for (const QuestionForm& form : WireQuestions)
+      if (form.command == command) return &form;
+  }
   for (const QuestionForm& form : Questions)
     if (form.command == command) return &form;
+  for (const QuestionForm& form : WireQuestions)
+    if (form.command == command) return &form;
   return nullptr;
+}
+
+// Whether the question's coil is computed by the model chosen: coil, N, l.
+inline bool TakesCoilModel(const QuestionForm& form) {
+  return form.question == Question::CoilInductance || form.question == Question::Turns ||
+         form.question == Question::Length;
 }
 
 // What a standard value of the unknown gives for the quantity the user
@@ -89,7 +184,9 @@ inline std::optional<Quantity> StandardValuesGive(const QuestionForm& form) {
     case Question::Turns:
     case Question::Length: return Quantity::Inductance;
     case Question::Frequency:
-    case Question::CoilInductance: break;
+    case Question::CoilInductance:
+    case Question::SelfResonance:
+    case Question::Quality: break;
   }
   return std::nullopt;
 }
@@ -128,7 +225,7 @@ struct Rejection {
   int position;  // what RejectionMessage names
 };
 struct Rejections {
-  std::array<Rejection, 3> list;
+  std::array<Rejection, MaxKnowns> list;
   int count = 0;
 };
 std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::string_view> texts,
@@ -142,8 +239,20 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
 //   f L=-1u C=1n                 -> "L: negativer Wert, nur positive Werte sind m\u00f6glich"
 //   coil D=1 l=10u N=1, Nagaoka   -> "D/l liegt au\u00dferhalb von 1e-4 bis 1e4, ..."
 //   l D=35,79m N=1 L=49,41u, Nagaoka -> "L: keine Spule mit D/l von 1e-4 bis 1e4 ..."
+// A coil wound from wire is refused besides where its models do not hold:
+// fewer than one turn, a wire thicker than the pitch p = l/N (the turns
+// would overlap), a pitch not below the circumference πD (srf, Q), a
+// relative permittivity below 1, and for Q a coil outside Medhurst's
+// table (l/D up to 10, p/d up to 10).
+//   coil D=20m l=10m N=10 d=1,5m, Rosa -> "d: dicker als die Steigung l/N, ..."
 std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
                                      const Answer& knowns);
+
+// Why a solved row has no result after all: for Q, a working frequency at
+// or above the self-resonance; for N and l by Rosa's model, a target L
+// that no coil of this wire gives. None when the row has its unknown.
+//   Q D=20m l=20m N=10 d=1m f=1G -> "f: oberhalb der Eigenresonanz"
+std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answer& answer);
 
 // Computes the unknown from the knowns. Throws FloatingPointFailure at the
 // failing step.
@@ -154,6 +263,11 @@ std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
 //   N:            √(((L·1000)·l') / (D'·D')), with L / (NagaokaScale · K) for Nagaoka
 //   l:            l' = ((D'·D')·(N·N)) / (L·1000), l = l'·1000; for Nagaoka the
 //                 length whose coil L comes nearest L (NagaokaLengthFor)
+//   Rosa:         RosaInductance, and for N and l the turns from 1 to l/d
+//                 or the length from N·d to 1e4·D whose coil comes nearest L
+//   srf:          fsrf and Cs (SelfResonanceOf, SelfCapacitance)
+//   Q:            Q, L, Leff, X, Rdc, Rac, Cs and fsrf (CoilAt); Q left
+//                 out at or above the self-resonance (RefusalOfSolved)
 //   f L=4,7u C=2,2n -> f = 1565474.6...;  coil D=10m l=12m N=5 -> L = 208.333e-9
 Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns);
 

@@ -99,9 +99,13 @@ class RowRunner {
       const std::optional<Answer> knowns = ReadKnowns(form, row.texts, rejections);
       std::optional<std::string> refusal;
       if (knowns) refusal = RefusalOf(form, invocation_.model, *knowns);
+      // Made where it stays: a copy would wait for the values just stored.
+      Answer answer;
       if (knowns && !refusal) {
-        // Made where it stays: a copy would wait for the values just stored.
-        Answer answer = Solve(form, invocation_.model, *knowns);
+        answer = Solve(form, invocation_.model, *knowns);
+        refusal = RefusalOfSolved(form, answer);
+      }
+      if (knowns && !refusal) {
         // Text rows show the result alone.
         if (form.resonance && invocation_.format != Format::Text) AddImpedanceAndReactance(answer);
         if (invocation_.series)

@@ -72,26 +72,31 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
   }
 
   if (operands.empty()) return UsageError{"es fehlt der Befehl"};
-  invocation.form = FindQuestion(operands.front());
-  if (!invocation.form) return UsageError{"unbekannter Befehl " + Quoted(operands.front())};
-  const QuestionForm& form = *invocation.form;
-  const bool coil = !form.resonance;
-
   if (model) {
-    if (!coil) return UsageError{"--model gilt nur f\u00fcr coil, N und l"};
     if (*model == "nagaoka")
       invocation.model = CoilModel::Nagaoka;
+    else if (*model == "rosa")
+      invocation.model = CoilModel::Rosa;
     else if (*model != "simple")
-      return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (simple, nagaoka)"};
+      return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (simple, nagaoka, rosa)"};
   }
+  invocation.form = FindQuestion(operands.front(), invocation.model);
+  if (!invocation.form) return UsageError{"unbekannter Befehl " + Quoted(operands.front())};
+  const QuestionForm& form = *invocation.form;
+  const bool wound = form.question == Question::SelfResonance || form.question == Question::Quality;
+  if (wound) invocation.model = CoilModel::Rosa;  // what srf and Q compute with
+
+  if (model && !TakesCoilModel(form))
+    return UsageError{"--model gilt nur f\u00fcr coil, N und l"};
   if (series) {
-    if (form.question == Question::Frequency)
+    if (form.question == Question::Frequency || wound)
       return UsageError{"--series gilt nur f\u00fcr C, L, coil, N und l"};
     invocation.series = FindSeries(*series);
     if (!invocation.series)
       return UsageError{"unbekannte Reihe " + Quoted(*series) + " (E3 E6 E12 E24 E48 E96 E192)"};
   }
   if (unit) {
+    if (form.question == Question::Quality) return UsageError{"Q hat keine Einheit"};
     invocation.unit = FindDisplayUnit(form.unknown, *unit);
     if (!invocation.unit)
       return UsageError{"unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +

@@ -10,7 +10,8 @@ namespace tavelin::calc {
 namespace {
 
 // The quantities of a row in the order written: the knowns in the command's
-// order, the unknown, then Z0 and X for resonance.
+// order, the unknown, then Z0 and X for resonance, or what else the
+// question reports.
 std::vector<Quantity> Columns(const QuestionForm& form) {
   std::vector<Quantity> columns(form.knowns.begin(), form.knowns.begin() + form.knownCount);
   columns.push_back(form.unknown);
@@ -18,6 +19,7 @@ std::vector<Quantity> Columns(const QuestionForm& form) {
     columns.push_back(Quantity::Impedance);
     columns.push_back(Quantity::Reactance);
   }
+  columns.insert(columns.end(), form.reports.begin(), form.reports.begin() + form.reportCount);
   return columns;
 }
 

@@ -130,6 +130,10 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
     if (std::optional<RowError> error = SetValue(value, knowns[slot])) return error;
   }
   for (int i = 0; i < form.knownCount; ++i) {
+    if (!given[i] && i >= form.knownCount - form.optionalCount) {
+      knowns[i].emplace<std::string>("1");
+      continue;
+    }
     if (!given[i])
       return RowError{"es fehlt " + Quoted(SymbolOf(form.knowns[i])) +
                       " (erwartet: " + KnownNames(form) + ")"};

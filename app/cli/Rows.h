@@ -42,8 +42,10 @@ bool SplitLine(std::string_view line, std::vector<std::string_view>& tokens);
 
 // The command's knowns in its order, from "name=value" tokens (names are
 // case-sensitive: l is the length, L the inductance) or, for tokens without
-// a name, from their order. Values are UTF-8 and become Windows-1252.
+// a name, from their order. Values are UTF-8 and become Windows-1252. An
+// optional known left out is "1".
 //   coil: {"N=5", "D=10m", "l=12m"} -> {"10m", "12m", "5"}
+//   srf: {"20m", "20m", "10", "1m"} -> {"20m", "20m", "10", "1m", "1"}
 //   f: {"L=1", "L=2"} -> RowError "»L« ist zweimal angegeben"
 std::optional<RowError> KnownsOf(const QuestionForm& form,
                                  const std::vector<std::string_view>& tokens,
@@ -57,7 +59,7 @@ std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns);
 // fields are; a range whose end is rejected or that holds no value fails.
 class Rows {
  public:
-  static constexpr int MaxKnowns = 3;
+  static constexpr int MaxKnowns = tavelin::MaxKnowns;
 
   // Starts over with `knowns`, which must outlive the rows.
   std::optional<RowError> Start(const std::vector<KnownValue>& knowns);

@@ -33,6 +33,8 @@ Axes AxesOf(const QuestionForm& form) {
     case Question::CoilInductance:
     case Question::Turns: return {Q::Turns, Q::Inductance, FindQuestion("coil")};
     case Question::Length: return {Q::Length, Q::Inductance, FindQuestion("coil")};
+    case Question::SelfResonance:
+    case Question::Quality: break;  // not charted
   }
   return {Q::Capacitance, Q::Frequency, FindQuestion("f")};
 }

@@ -40,6 +40,8 @@ std::string_view QuestionCaption(const QuestionForm& form) {
     case Question::CoilInductance: return "Induktivit\u00e4t L der Spule";
     case Question::Turns: return "Windungen N";
     case Question::Length: return "Wickell\u00e4nge l";
+    case Question::SelfResonance: return "Eigenresonanz fsrf";
+    case Question::Quality: return "G\u00fcte Q";
   }
   return form.command;
 }
