@@ -40,38 +40,23 @@ PowerSeries SumPowerSeries(Extended x) {
   return sums;
 }
 
-struct KPair {
-  Extended k0, k1;
-};
-
-// Steed's continued fraction for K0 and K1 (the Thompson-Barnett form),
-// for x >= 1.
-KPair SteedContinuedFraction(Extended x) {
+// K1(x) / K0(x) for x >= 1, from Steed's continued fraction for K
+// (the h of the Thompson-Barnett form): (x + 1/2 - h) / x.
+Extended RatioOfK(Extended x) {
   const Extended a1 = FromEncoding({0x3FFD, 0x8000000000000000});  // 1/4
   Extended b = (x + 1) * 2;
   Extended d = 1 / b;
   Extended h = d, delta = d;
-  Extended q1 = 0, q2 = 1;
-  Extended q = a1, c = a1, a = -a1;
-  Extended s = q * delta + 1;
+  Extended a = -a1;
   for (int i = 2; i < TermLimit; ++i) {
     a = a - 2 * (i - 1);
-    c = -a * c / i;
-    const Extended qNext = (q1 - b * q2) / a;
-    q1 = q2;
-    q2 = qNext;
-    q = q + c * qNext;
     b = b + 2;
     d = 1 / (b + a * d);
     delta = (b * d - 1) * delta;
     h = h + delta;
-    const Extended change = q * delta;
-    s = s + change;
-    if (Magnitude(change) <= s * Negligible) break;
+    if (Magnitude(delta) <= Magnitude(h) * Negligible) break;
   }
-  h = a1 * h;
-  const Extended k0 = Sqrt(Pi / (x * 2)) * Exp(-x) / s;
-  return {k0, k0 * (x + FromEncoding({0x3FFE, 0x8000000000000000}) - h) / x};
+  return (x + FromEncoding({0x3FFE, 0x8000000000000000}) - a1 * h) / x;
 }
 
 // I_ν(x) K_ν(x) ~ 1/(2x) Σ (-1)^k ((2k-1)!!/(2k)!!) Π_(j<=k) (4ν² - (2j-1)²) / (2x)^(2k)
@@ -98,15 +83,17 @@ BesselProducts ModifiedBesselProducts(Extended x) {
   if (!(x > 0)) throw FloatingPointFailure(FloatingPointFailureKind::InvalidOperation);
   if (x > 30) return {Checked(AsymptoticProduct(x, 0)), Checked(AsymptoticProduct(x, 1))};
   const PowerSeries series = SumPowerSeries(x);
-  KPair k;
   if (x <= 1) {
     const Extended logHalfX = Log(x / 2);
-    k.k0 = -(logHalfX + EulerGamma) * series.i0 + series.k0Sum;
-    k.k1 = 1 / x + logHalfX * series.i1 - x / 4 * series.k1Sum;
-  } else {
-    k = SteedContinuedFraction(x);
+    const Extended k0 = -(logHalfX + EulerGamma) * series.i0 + series.k0Sum;
+    const Extended k1 = 1 / x + logHalfX * series.i1 - x / 4 * series.k1Sum;
+    return {Checked(series.i0 * k0), Checked(series.i1 * k1)};
   }
-  return {Checked(series.i0 * k.k0), Checked(series.i1 * k.k1)};
+  // From the ratios alone, by the Wronskian I0 K1 + I1 K0 = 1/x:
+  // I0 K0 = 1 / (x (I1/I0 + K1/K0)), I1 K1 = I0 K0 (I1/I0)(K1/K0).
+  const Extended ratioOfI = series.i1 / series.i0, ratioOfK = RatioOfK(x);
+  const Extended i0k0 = 1 / (x * (ratioOfI + ratioOfK));
+  return {Checked(i0k0), Checked(i0k0 * ratioOfI * ratioOfK)};
 }
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

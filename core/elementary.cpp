@@ -107,7 +107,9 @@ Extended ArcCosh(Extended y) {
   fpu::Scope scope;
   fpu::Begin(y);
   if (!(y >= 1)) throw FloatingPointFailure(FloatingPointFailureKind::InvalidOperation);
-  return Log(Checked(y + Sqrt(Checked((y - 1) * (y + 1)))));
+  // As ln(1 + t), t = (y - 1) + √((y - 1)(y + 1)): near 1, y - 1 is exact.
+  const Extended aboveOne = y - 1;
+  return LogOnePlus(Checked(aboveOne + Sqrt(Checked(aboveOne * (y + 1)))));
 }
 
 SineAndCosine SinCos(Extended t) {

@@ -338,6 +338,88 @@ TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
   }
 }
 
+// A coil wound from 1.8 mm wire at a pitch of 2 mm, and what its models give.
+TEST(Calculator, AnswersTheWoundCoilsQuestions) {
+  struct Row {
+    std::vector<std::string> arguments;
+    const char* output;
+  };
+  const Row rows[] = {
+      {{"--model=rosa", "coil", "D=20m", "l=20m", "N=10", "d=1,8m"}, "1.269 uH\n"},
+      {{"--model=nagaoka", "coil", "D=20m", "l=20m", "N=10"}, "1.359 uH\n"},
+      {{"--model=rosa", "--series=E12", "N", "D=20m", "l=20m", "L=1,269u", "d=1,8m"},
+       "10.001 Wnd  below=10 (1.269 uH)  above=11 (1.531 uH)\n"},
+      {{"--model=rosa", "--series=E12", "l", "D=20m", "N=10", "L=1,269u", "d=1,8m"},
+       "19.992 mm  below=18m (1.355 uH)  above=22m (1.194 uH)\n"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m"}, "194.595 MHz\n"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m", "er=2,25"}, "169.608 MHz\n"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"}, "209.018\n"},
+      {{"--format=tsv", "Q", "20m", "20m", "10", "1,8m", "10M"},
+       "D\tl\tN\td\tf\ter\tQ\tL\tLeff\tX\tRdc\tRac\tCs\tfsrf\terror\n"
+       "0.02\t0.02\t10\t0.0017999999999999999999\t10000000\t1\t209.0175366455173221\t"
+       "0.0000012686777336331520637\t0.0000012720369534133547037\t79.92443895876274407\t"
+       "0.004259193131187288096\t0.3803645646893614926\t6.2472412308836133255e-13\t"
+       "194594541.8044303504\t\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1]);
+    const Result result = Calc(row.arguments);
+    EXPECT_EQ(result.output, row.output);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.status, 0);
+  }
+  // The permittivity may be left out of a line too, by name or by place.
+  EXPECT_EQ(Calc({"srf", "-"}, "20m 20m 10 1,8m\nD=20m l=20m N=10 d=1,8m er=2,25\n"
+                               "20m 20m 10 1,8m 2,25\n")
+                .output,
+            "194.595 MHz\n169.608 MHz\n169.608 MHz\n");
+}
+
+TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
+  struct Row {
+    std::vector<std::string> arguments;
+    const char* errors;
+  };
+  const Row rows[] = {
+      {{"--model=rosa", "coil", "D=20m", "l=10m", "N=10", "d=1,5m"},
+       "d: dicker als die Steigung l/N, die Windungen \u00fcberlappen"},
+      {{"srf", "D=20m", "l=20m", "N=0,5", "d=1m"},
+       "N: weniger als eine Windung, f\u00fcr die die Modelle des Drahts nicht gelten"},
+      {{"srf", "D=1m", "l=20m", "N=5", "d=1m"},
+       "l: die Steigung l/N ist nicht kleiner als der Umfang \u03c0D"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1m", "er=0,5"},
+       "er: kleiner als 1, die relative Permittivit\u00e4t eines Stoffs ist mindestens 1"},
+      {{"Q", "D=20m", "l=300m", "N=100", "d=1m", "f=1M"},
+       "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle (l/D bis 10, p/d von 1 bis 10)"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=0,1m", "f=1M"},
+       "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle (l/D bis 10, p/d von 1 bis 10)"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=1G"}, "f: oberhalb der Eigenresonanz"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=-1M"},
+       "f: negativer Wert, nur positive Werte sind m\u00f6glich"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=0"}, "d: Error, invalid input data [0] !"},
+      {{"--model=rosa", "N", "D=20m", "l=20m", "L=100u", "d=1,8m"},
+       "L: keine Spule aus diesem Draht mit 1 bis l/d Windungen gibt diese Induktivit\u00e4t"},
+      {{"--model=rosa", "l", "D=20m", "N=10", "L=100u", "d=1,8m"},
+       "L: keine Spule aus diesem Draht mit l von N\u00b7d und D/1e4 bis 1e4\u00b7D gibt diese "
+       "Induktivit\u00e4t"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.errors);
+    const Result result = Calc(row.arguments);
+    EXPECT_EQ(result.output, "Error\n");
+    EXPECT_EQ(result.errors, std::string("tavelin-calc: ") + row.errors + "\n");
+    EXPECT_EQ(result.status, 1);
+  }
+  const std::vector<std::string> calls[] = {
+      {"--model=rosa", "f", "L=1", "C=1"},
+      {"--model=nagaoka", "srf", "D=1", "l=1", "N=1", "d=1m"},
+      {"--series=E12", "srf", "D=1", "l=1", "N=1", "d=1m"},
+      {"--unit=x", "Q", "D=1", "l=1", "N=1", "d=1m", "f=1"},
+      {"--model=rosa", "coil", "D=1", "l=1", "N=1"},  // no wire
+  };
+  for (const std::vector<std::string>& call : calls) EXPECT_EQ(Calc(call).status, 2);
+}
+
 TEST(Calculator, UnitsAreNamedExactly) {
   EXPECT_EQ(Calc({"--unit=Mhz", "f", "L=4,7u", "C=2,2n"}).output, "1.565 MHz\n");
   EXPECT_EQ(Calc({"--unit=khz", "f", "L=4,7u", "C=2,2n"}).output, "1565.164 KHz\n");

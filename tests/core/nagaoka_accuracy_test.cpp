@@ -11,29 +11,13 @@
 
 #include "core/nagaoka.h"
 #include "core/quantity.h"
+#include "tests/core/mpfr_support.h"
 
 namespace tavelin {
 namespace {
 
-constexpr mpfr_prec_t Precision = 320;
-
-class Number {
- public:
-  Number() { mpfr_init2(value_, Precision); }
-  ~Number() { mpfr_clear(value_); }
-  Number(const Number&) = delete;
-  mpfr_ptr operator*() { return value_; }
-
- private:
-  mpfr_t value_;
-};
-
-void SetExactly(mpfr_ptr target, Extended value) {
-  const Encoding80 encoding = EncodingOf(value);
-  const int exponent = encoding.signAndExponent & 0x7FFF;
-  mpfr_set_uj(target, encoding.significand, MPFR_RNDN);
-  mpfr_mul_2si(target, target, (exponent == 0 ? 1 : exponent) - 16383 - 63, MPFR_RNDN);
-}
+using mpfr_support::Number;
+using mpfr_support::SetExactly;
 
 // 4 / (3π k') · ((k'²/k²)(K - E) + E - k), with K and E by the
 // arithmetic-geometric mean.
