@@ -149,6 +149,9 @@ std::optional<Answer> ReadEachKnown(const QuestionForm& form,
   return result;
 }
 
+constexpr const char* OutsideMedhurstsTable =
+    "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle (l/D bis 10, p/d von 1 bis 10)";
+
 // Why a coil wound from wire is refused, checking what the knowns hold.
 std::optional<std::string> WireRefusalOf(const QuestionForm& form, const Answer& knowns) {
   const bool hasTurns = knowns.Has(Q::Turns), hasLength = knowns.Has(Q::Length);
@@ -172,8 +175,7 @@ std::optional<std::string> WireRefusalOf(const QuestionForm& form, const Answer&
   if (form.question == Question::Quality &&
       !MedhurstProximityFactor(Checked(knowns[Q::Length] / knowns[Q::Diameter]),
                                Checked(pitch / knowns[Q::WireDiameter])))
-    return "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle "
-           "(l/D bis 10, p/d von 1 bis 10)";
+    return OutsideMedhurstsTable;
   return std::nullopt;
 }
 
@@ -185,10 +187,11 @@ void SolveWound(const QuestionForm& form, Answer& answer) {
   answer.Set(Q::SelfResonance, resonance.frequency);
   answer.Set(Q::SelfCapacitance, SelfCapacitance(coil, permittivity));
   if (form.question != Question::Quality || answer[Q::Frequency] >= resonance.frequency) return;
-  const Extended proximity =
-      *MedhurstProximityFactor(Checked(coil.length / coil.diameter),
-                               Checked(Checked(coil.length / coil.turns) / coil.wire));
-  const CoilAtFrequency at = CoilAt(coil, resonance, answer[Q::Frequency], proximity);
+  const std::optional<Extended> proximity =
+      MedhurstProximityFactor(Checked(coil.length / coil.diameter),
+                              Checked(Checked(coil.length / coil.turns) / coil.wire));
+  if (!proximity) return;
+  const CoilAtFrequency at = CoilAt(coil, resonance, answer[Q::Frequency], *proximity);
   answer.Set(Q::Inductance, at.inductance);
   answer.Set(Q::EffectiveInductance, at.effectiveInductance);
   answer.Set(Q::Reactance, at.reactance);
@@ -294,7 +297,9 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
 std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answer& answer) {
   if (answer.Has(form.unknown)) return std::nullopt;
   switch (form.question) {
-    case Question::Quality: return "f: oberhalb der Eigenresonanz";
+    case Question::Quality:
+      if (answer[Q::Frequency] >= answer[Q::SelfResonance]) return "f: oberhalb der Eigenresonanz";
+      return OutsideMedhurstsTable;
     case Question::Turns:
       return "L: keine Spule aus diesem Draht mit 1 bis l/d Windungen gibt diese "
              "Induktivit\u00e4t";

@@ -5,7 +5,11 @@
 #include "core/calculators.h"
 #include "core/decimal.h"
 #include "core/design.h"
+#include "core/bessel.h"
+#include "core/elementary.h"
 #include "core/nagaoka.h"
+#include "core/real_coil.h"
+#include "core/skin_effect.h"
 #include "core/quantity.h"
 #include "core/shortest_decimal.h"
 
@@ -134,15 +138,22 @@ Outcome ShowInductanceProbe(Encoding80 last, int unit) {
   });
 }
 
-Outcome SolveProbe(std::string_view command, bool nagaoka, const std::vector<std::string>& knowns,
-                   const char* series) {
+Outcome SolveProbe(std::string_view command, CoilModel model,
+                   const std::vector<std::string>& knowns, const char* series) {
   return Run([&](Outcome& outcome) {
-    const QuestionForm& form = *FindQuestion(command);
+    const QuestionForm& form = *FindQuestion(command, model);
     const std::vector<std::string_view> texts(knowns.begin(), knowns.end());
     const std::optional<Answer> read = ReadKnowns(form, texts, Recorder{outcome}.Messages());
     if (!read) return;
-    const CoilModel model = nagaoka ? CoilModel::Nagaoka : CoilModel::Simple;
+    if (!form.resonance && model != CoilModel::Simple) {
+      if (std::optional<std::string> refusal = RefusalOf(form, model, *read)) {
+        outcome.texts.push_back(*refusal);
+        return;
+      }
+    }
     Answer answer = Solve(form, model, *read);
+    if (std::optional<std::string> refusal = RefusalOfSolved(form, answer))
+      outcome.texts.push_back(*refusal);
     if (form.resonance) AddImpedanceAndReactance(answer);
     for (int i = 0; i < QuantityCount; ++i) {
       if (answer.present[i])
@@ -172,6 +183,34 @@ Outcome NagaokaCoefficientProbe(Encoding80 ratio) {
   });
 }
 
+Outcome CoilFunctionProbe(CoilFunction function, Encoding80 x) {
+  return Run([&](Outcome& outcome) {
+    const Extended argument = FromEncoding(x);
+    switch (function) {
+      case CoilFunction::Log: outcome.value = EncodingOf(Log(argument)); break;
+      case CoilFunction::LogOnePlus: outcome.value = EncodingOf(LogOnePlus(argument)); break;
+      case CoilFunction::Exp: outcome.value = EncodingOf(Exp(argument)); break;
+      case CoilFunction::ArcCosh: outcome.value = EncodingOf(ArcCosh(argument)); break;
+      case CoilFunction::SinCos: {
+        const SineAndCosine both = SinCos(argument);
+        outcome.value = EncodingOf(both.sine);
+        outcome.texts.push_back(Hex(EncodingOf(both.cosine)));
+        break;
+      }
+      case CoilFunction::BesselProducts: {
+        const BesselProducts products = ModifiedBesselProducts(argument);
+        outcome.value = EncodingOf(products.i0k0);
+        outcome.texts.push_back(Hex(EncodingOf(products.i1k1)));
+        break;
+      }
+      case CoilFunction::SkinEffectRatio:
+        outcome.value = EncodingOf(SkinEffectRatio(argument));
+        break;
+      case CoilFunction::RosaMutualTerm: outcome.value = EncodingOf(RosaMutualTerm(argument)); break;
+    }
+  });
+}
+
 }  // namespace
 
 extern const Backend TAVELIN_PROBE = {
@@ -188,6 +227,7 @@ extern const Backend TAVELIN_PROBE = {
     SolveProbe,
     ShortestDecimalProbe,
     NagaokaCoefficientProbe,
+    CoilFunctionProbe,
 };
 
 }  // namespace tavelin::probe

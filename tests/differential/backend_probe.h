@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design.h"
 #include "core/floating_point.h"
 
 namespace tavelin::probe {
@@ -33,6 +34,20 @@ enum class Operation {
   FromInt64,
 };
 inline constexpr int OperationCount = 14;
+
+// The functions the wound coil's models are built from, each of one
+// argument.
+enum class CoilFunction {
+  Log,
+  LogOnePlus,
+  Exp,
+  ArcCosh,
+  SinCos,
+  BesselProducts,
+  SkinEffectRatio,
+  RosaMutualTerm,
+};
+inline constexpr int CoilFunctionCount = 8;
 
 struct Outcome {
   Encoding80 value{0, 0};  // the result, or the stored result of a calculator
@@ -85,12 +100,15 @@ struct Backend {
   Outcome (*showInductance)(Encoding80 last, int unit);
   // A question of tavelin-calc (core/design.h) on field texts: the row's
   // values as "f=<Hex>" ..., then the standard values of `series` (nullptr:
-  // none) as "below=<text> <Hex> <Hex of what it gives>"; the messages shown
-  // and the failure.
-  Outcome (*solve)(std::string_view command, bool nagaoka, const std::vector<std::string>& knowns,
-                   const char* series);
+  // none) as "below=<text> <Hex> <Hex of what it gives>"; the refusal, the
+  // messages shown and the failure.
+  Outcome (*solve)(std::string_view command, CoilModel model,
+                   const std::vector<std::string>& knowns, const char* series);
   Outcome (*shortestDecimal)(Encoding80 value);
   Outcome (*nagaokaCoefficient)(Encoding80 ratio);
+  // One of the coil models' functions: its value, and for SinCos and
+  // BesselProducts the second one as a text.
+  Outcome (*coilFunction)(CoilFunction function, Encoding80 x);
 };
 
 // "" when the outcomes agree, otherwise the work and what each gave.

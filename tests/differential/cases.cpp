@@ -4,9 +4,58 @@
 #include <vector>
 
 namespace tavelin::probe {
+namespace {
+
+// A value for a coil function: any encoding, or one in the range the
+// models give it.
+Encoding80 ChooseCoilArgument(const ChoiceSource& choose, CoilFunction function) {
+  Encoding80 x = ChooseEncoding(choose);
+  if (choose(4) == 0) return x;
+  x.signAndExponent &= 0x7FFF;
+  int low = -20, high = 20;  // binary exponents
+  switch (function) {
+    case CoilFunction::Exp:
+      x.signAndExponent |= choose(2) ? 0x8000 : 0;
+      low = -30;
+      high = 13;
+      break;
+    case CoilFunction::SinCos: low = -30, high = 0; break;
+    case CoilFunction::ArcCosh: low = 0, high = 30; break;
+    case CoilFunction::BesselProducts:
+    case CoilFunction::SkinEffectRatio: low = -17, high = 17; break;
+    default: break;
+  }
+  x.signAndExponent = static_cast<std::uint16_t>((x.signAndExponent & 0x8000) |
+                                                 (0x3FFF + low + choose(high - low + 1)));
+  x.significand |= IntegerBit;
+  return x;
+}
+
+}  // namespace
 
 std::string RunDesignCase(const ChoiceSource& choose) {
-  switch (choose(4)) {
+  switch (choose(6)) {
+    case 4: {
+      const auto function = static_cast<CoilFunction>(choose(CoilFunctionCount));
+      const Encoding80 x = ChooseCoilArgument(choose, function);
+      return CompareBackends(
+          "coil function " + std::to_string(static_cast<int>(function)) + " of " + Hex(x),
+          [&](const Backend& backend) { return backend.coilFunction(function, x); });
+    }
+    case 5: {
+      const char* command = ChooseWireCommand(choose);
+      const char* series = command[0] == 's' || command[0] == 'Q' ? nullptr : ChooseSeries(choose);
+      const QuestionForm& form = *FindQuestion(command, CoilModel::Rosa);
+      std::vector<std::string> knowns;
+      std::string work = std::string(command) + " rosa series " + (series ? series : "none");
+      for (int i = 0; i < form.knownCount; ++i) {
+        knowns.push_back(ChooseDesignText(choose));
+        work += " '" + knowns.back() + "'";
+      }
+      return CompareBackends(work, [&](const Backend& backend) {
+        return backend.solve(command, CoilModel::Rosa, knowns, series);
+      });
+    }
     case 0: {
       Encoding80 ratio = ChooseEncoding(choose);
       if (choose(2))  // D/l between about 1e-6 and 1e6
@@ -23,18 +72,18 @@ std::string RunDesignCase(const ChoiceSource& choose) {
     }
     default: {
       const char* command = ChooseCommand(choose);
-      const bool nagaoka = choose(2) == 0;
+      const CoilModel model = choose(2) == 0 ? CoilModel::Nagaoka : CoilModel::Simple;
       const char* series = ChooseSeries(choose);
       const int count = command[0] == 'f' || command[0] == 'C' || command[0] == 'L' ? 2 : 3;
       std::vector<std::string> knowns;
-      std::string work = std::string(command) + (nagaoka ? " nagaoka" : "") + " series " +
+      std::string work = std::string(command) + (model == CoilModel::Nagaoka ? " nagaoka" : "") + " series " +
                          (series ? series : "none");
       for (int i = 0; i < count; ++i) {
         knowns.push_back(ChooseDesignText(choose));
         work += " '" + knowns.back() + "'";
       }
       return CompareBackends(work, [&](const Backend& backend) {
-        return backend.solve(command, nagaoka, knowns, series);
+        return backend.solve(command, model, knowns, series);
       });
     }
   }

@@ -131,6 +131,10 @@ const char* ChooseCommand(const ChoiceSource& choose) {
   return ChooseFrom(choose, std::array<const char*, 6>{"f", "C", "L", "coil", "N", "l"});
 }
 
+const char* ChooseWireCommand(const ChoiceSource& choose) {
+  return ChooseFrom(choose, std::array<const char*, 5>{"coil", "N", "l", "srf", "Q"});
+}
+
 const char* ChooseSeries(const ChoiceSource& choose) {
   return ChooseFrom(
       choose, std::array<const char*, 8>{nullptr, "E3", "E6", "E12", "E24", "E48", "E96", "E192"});

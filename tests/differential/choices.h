@@ -52,6 +52,9 @@ std::string ChooseQuantityText(const ChoiceSource& choose);
 std::string ChooseDesignText(const ChoiceSource& choose);
 // One of tavelin-calc's commands, and a standard series or none.
 const char* ChooseCommand(const ChoiceSource& choose);
+// One of the wound coil's questions: "coil", "N" or "l" (with Rosa's
+// model), "srf" or "Q".
+const char* ChooseWireCommand(const ChoiceSource& choose);
 const char* ChooseSeries(const ChoiceSource& choose);
 
 }  // namespace tavelin::probe

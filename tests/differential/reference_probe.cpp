@@ -92,7 +92,8 @@ Outcome ShowInductance(Encoding80 last, int unit) {
 }
 
 // Only the rational questions: no Nagaoka model, no standard values.
-Outcome Solve(std::string_view command, bool, const std::vector<std::string>& knowns, const char*) {
+Outcome Solve(std::string_view command, CoilModel, const std::vector<std::string>& knowns,
+              const char*) {
   const reference::Solution solution = reference::Solve(command, knowns);
   Outcome outcome;
   outcome.texts = solution.values;
@@ -122,6 +123,7 @@ extern const Backend ReferenceBackend = {
     ShowInductance,
     Solve,
     ShortestDecimal,
+    nullptr,
     nullptr,
 };
 
