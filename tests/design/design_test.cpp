@@ -95,6 +95,11 @@ TEST(Design, ShowsWhatTavelinCalcWrites) {
       "q=N&D=10m&l=12m&L=1u&series=E12",
       "q=N&D=10m&l=12m&L=1n&series=E12",  // below one turn: no neighbour below
       "q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6",
+      "q=coil&D=20m&l=20m&N=10&d=1,8m&model=rosa",
+      "q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12",
+      "q=l&D=20m&N=10&L=1,269u&d=1,8m&model=rosa&series=E24",
+      "q=srf&D=20m&l=20m&N=10&d=1,8m&unit=MHz",
+      "q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25",
   };
   for (const char* link : links) {
     const LinkReading reading = ReadDesignLink(link);
@@ -106,8 +111,16 @@ TEST(Design, ShowsWhatTavelinCalcWrites) {
     EXPECT_EQ(result.rescaled, text[0]) << link;
     EXPECT_EQ(result.raw, Fields(Calc(link, {"--raw"}).output)[0]) << link;
     const std::string json = Calc(link, {"--format=json"}).output;
-    EXPECT_EQ(result.lossless, JsonMember(json, std::string(FieldOf(reading.state.form->unknown).name)))
+    EXPECT_EQ(result.lossless, JsonMember(json, std::string(SymbolOf(reading.state.form->unknown))))
         << link;
+    // What else it reports: the program's values, rescaled.
+    const QuestionForm& form = FormOf(reading.state);
+    ASSERT_EQ(result.reports.size(), static_cast<std::size_t>(form.reportCount)) << link;
+    for (const DesignResult::Report& report : result.reports) {
+      const Extended value = ReadQuantity(JsonMember(json, std::string(SymbolOf(report.quantity))),
+                                          [](const std::string&) {});
+      EXPECT_EQ(report.text, Rescaled(report.quantity, value)) << link;
+    }
     if (result.hasSeries) {
       ASSERT_EQ(text.size(), 3u) << link;
       EXPECT_EQ("below=" + Written(result.below), text[1]) << link;
@@ -131,6 +144,8 @@ TEST(Design, RefusesWhatTavelinCalcRefuses) {
       {"q=coil&D=1&l=10u&N=1&model=nagaoka", {}, ""},
       {"q=coil&D=0&l=10m&N=1", {{Quantity::Diameter, "Error, invalid input data [0] !"}},
        "Error, invalid input data [0] !"},
+      {"q=Q&D=20m&l=20m&N=10&d=1,8m&f=1G", {}, "f: oberhalb der Eigenresonanz"},
+      {"q=coil&D=20m&l=10m&N=10&d=1,5m&model=rosa", {}, ""},
   };
   for (const Case& c : cases) {
     const DesignResult result = ComputeDesign(ReadDesignLink(c.link).state);

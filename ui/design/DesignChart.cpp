@@ -67,8 +67,8 @@ class Forward {
  public:
   Forward(const DesignState& state, const Axes& axes) : axes_(axes) {
     const QuestionForm& form = *axes.forward;
-    std::array<std::string, 3> texts;
-    std::array<std::string_view, 3> views;
+    std::array<std::string, MaxKnowns> texts;
+    std::array<std::string_view, MaxKnowns> views;
     for (int i = 0; i < form.knownCount; ++i) {
       texts[i] = form.knowns[i] == axes.along ? "1"
                                               : window::Utf8ToWindows1252(state.Text(form.knowns[i]));
@@ -142,11 +142,15 @@ std::string AxisName(Quantity quantity) {
 
 std::optional<Chart> DesignChart(const DesignState& state, int width, int height) {
   const QuestionForm& form = *state.form;
+  // The wound coil's questions, and Rosa's model, have no chart yet.
+  const bool wound =
+      form.question == Question::SelfResonance || form.question == Question::Quality;
+  if (wound || (UsesModel(form) && state.model == CoilModel::Rosa)) return std::nullopt;
   const Axes axes = AxesOf(form);
   // The solution: the known or solved value along, the target or solved
   // value up, as the design computes them.
-  std::array<std::string, 3> texts;
-  std::array<std::string_view, 3> views;
+  std::array<std::string, MaxKnowns> texts;
+  std::array<std::string_view, MaxKnowns> views;
   for (int i = 0; i < form.knownCount; ++i) {
     texts[i] = window::Utf8ToWindows1252(state.Text(form.knowns[i]));
     views[i] = texts[i];

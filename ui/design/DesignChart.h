@@ -46,7 +46,7 @@ struct Chart {
 };
 
 // The chart of a solved state, `width` × `height` pixels; none where the
-// state is not solved.
+// state is not solved, and none yet for srf, Q and Rosa's model.
 //   f, C, L: f against C (L against ... for the tank's L: f against L)
 //   coil, N: L against N;  l: L against l
 std::optional<Chart> DesignChart(const DesignState& state, int width, int height);

@@ -24,9 +24,17 @@ struct DesignField {
   std::string_view unit;     // "Hz"
 };
 
-// Every quantity a question can ask for or take, in the form's order.
+// Every quantity a question can take, in the form's order.
 std::span<const DesignField> DesignFields();
 const DesignField& FieldOf(Quantity quantity);
+
+// The questions the form offers: the window's six, then the self-resonance
+// and Q of a coil wound from wire.
+std::span<const QuestionForm* const> DesignQuestions();
+
+// What a question reports besides its unknown, by name.
+//   Cs -> "Eigenkapazität Cs"
+std::string_view ReportCaption(Quantity quantity);
 
 // "Gesucht": each question by what it solves for.
 //   f -> "Resonanzfrequenz f";  coil -> "Induktivität L der Spule"
@@ -35,12 +43,13 @@ std::string_view QuestionCaption(const QuestionForm& form);
 // The coil models, by their tavelin-calc names.
 struct ModelChoice {
   CoilModel model;
-  std::string_view name;     // "simple", "nagaoka"
-  std::string_view caption;  // "lange Spule", "Nagaoka"
+  std::string_view name;     // "simple", "nagaoka", "rosa"
+  std::string_view caption;  // "lange Spule", "Nagaoka", "Rosa (runder Draht)"
 };
 std::span<const ModelChoice> ModelChoices();
 
-// Whether a question uses the coil model at all.
+// Whether a question uses the coil model at all: coil, N and l, whose
+// knowns include the wire's diameter under Rosa's model.
 bool UsesModel(const QuestionForm& form);
 
 // The tolerance a series' parts are made to, in percent: E6 20, E12 10,

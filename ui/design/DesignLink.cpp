@@ -62,6 +62,11 @@ std::string Parameter(std::string_view name, std::string_view value) {
 
 }  // namespace
 
+const QuestionForm& FormOf(const DesignState& state) {
+  if (!UsesModel(*state.form)) return *state.form;
+  return *FindQuestion(state.form->command, state.model);
+}
+
 LinkReading ReadDesignLink(std::string_view query) {
   LinkReading reading;
   DesignState& state = reading.state;
@@ -114,13 +119,16 @@ LinkReading ReadDesignLink(std::string_view query) {
 }
 
 std::string DesignLink(const DesignState& state) {
-  const QuestionForm& form = *state.form;
+  const QuestionForm& form = FormOf(state);
   std::string link = "q=" + Encoded(form.command);
   for (int i = 0; i < form.knownCount; ++i) {
     const std::string& text = state.Text(form.knowns[i]);
     if (!text.empty()) link += "&" + std::string(FieldOf(form.knowns[i]).name) + "=" + Encoded(text);
   }
-  if (UsesModel(form) && state.model == CoilModel::Nagaoka) link += "&model=nagaoka";
+  if (UsesModel(form) && state.model != CoilModel::Simple) {
+    for (const ModelChoice& choice : ModelChoices())
+      if (choice.model == state.model) link += "&model=" + std::string(choice.name);
+  }
   if (state.series) link += "&series=" + std::string(state.series->name);
   if (!state.unit.empty()) link += "&unit=" + Encoded(state.unit);
   return link;

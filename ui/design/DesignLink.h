@@ -24,6 +24,10 @@ struct DesignState {
   const std::string& Text(Quantity quantity) const { return texts[static_cast<int>(quantity)]; }
 };
 
+// The question as the state's model asks it: coil, N and l under Rosa's
+// model take the wire's diameter too.
+const QuestionForm& FormOf(const DesignState& state);
+
 // A link's query read into a state. A parameter that is unknown or does
 // not fit is left out, with a note saying so (in German).
 //   "q=C&f=7,1M&L=10u&series=E12" -> C with f and L, E12, no notes

@@ -76,15 +76,16 @@ std::string ShownIfPresent(const Answer& answer, Quantity quantity) {
 }  // namespace
 
 DesignResult ComputeDesign(const DesignState& state) {
-  const QuestionForm& form = *state.form;
+  const QuestionForm& form = FormOf(state);
   DesignResult result;
-  std::array<std::string, 3> texts;
-  std::array<std::string_view, 3> views;
+  std::array<std::string, MaxKnowns> texts;
+  std::array<std::string_view, MaxKnowns> views;
   for (int i = 0; i < form.knownCount; ++i) {
     const std::string& typed = state.Text(form.knowns[i]);
-    if (typed.empty()) result.missing.push_back(form.knowns[i]);
+    const bool optional = i >= form.knownCount - form.optionalCount;
+    if (typed.empty() && !optional) result.missing.push_back(form.knowns[i]);
     if (typed.find("..") != std::string::npos) result.sweep = true;
-    texts[i] = window::Utf8ToWindows1252(typed);
+    texts[i] = typed.empty() && optional ? "1" : window::Utf8ToWindows1252(typed);
     views[i] = texts[i];
   }
   if (!result.missing.empty() || result.sweep) return result;
@@ -109,13 +110,19 @@ DesignResult ComputeDesign(const DesignState& state) {
       return result;
     }
     Answer answer = Solve(form, state.model, *knowns);
+    if (std::optional<std::string> refusal = RefusalOfSolved(form, answer)) {
+      result.failure = std::move(*refusal);
+      return result;
+    }
     const Extended unknown = answer[form.unknown];
     const DisplayUnit* unit =
         state.unit.empty() ? nullptr : FindDisplayUnit(form.unknown, state.unit);
     result.rescaled = Rescaled(form.unknown, unknown, unit);
     result.raw = FormatFixed(unknown, 12);
     result.lossless = ShortestDecimal(unknown);
-    if (state.series) {
+    const bool wound =
+        form.question == Question::SelfResonance || form.question == Question::Quality;
+    if (state.series && !wound) {
       result.hasSeries = true;
       const StandardValues standard = NearestStandardValues(form, state.model, *state.series, answer);
       if (standard.below) result.below = NeighbourOf(form, *state.series, *standard.below, answer);
@@ -126,6 +133,8 @@ DesignResult ComputeDesign(const DesignState& state) {
       result.impedance = ShownIfPresent(answer, Quantity::Impedance);
       result.reactance = ShownIfPresent(answer, Quantity::Reactance);
     }
+    for (int i = 0; i < form.reportCount; ++i)
+      result.reports.push_back({form.reports[i], ShownIfPresent(answer, form.reports[i])});
     result.solved = true;
   } catch (const FloatingPointFailure& failure) {
     if (result.rejected.empty()) keepRejections();  // those read before the failure
@@ -195,6 +204,16 @@ std::string DesignResultJson(const DesignResult& result, const LinkReading& read
   AppendMember("lossless", result.lossless, out);
   AppendMember("impedance", result.impedance, out);
   AppendMember("reactance", result.reactance, out);
+  out += "\"reports\":[";
+  for (std::size_t i = 0; i < result.reports.size(); ++i) {
+    out += i > 0 ? ",{" : "{";
+    AppendMember("caption", ReportCaption(result.reports[i].quantity), out);
+    AppendJsonText("text", out);
+    out += ':';
+    AppendJsonText(result.reports[i].text, out);
+    out += '}';
+  }
+  out += "],";
   out += result.hasSeries ? "\"series\":true," : "\"series\":false,";
   AppendNeighbour("below", result.below, out);
   AppendNeighbour("above", result.above, out);

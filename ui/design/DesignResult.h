@@ -35,6 +35,13 @@ struct DesignResult {
   std::string raw;       // 12 decimals in the base unit
   std::string lossless;  // the shortest text that reads back as the value
   std::string impedance, reactance;  // tank questions, rescaled; empty where left out
+  // What a wound coil's question reports besides, rescaled: Cs for srf; L,
+  // Leff, X, Rdc, Rac, Cs and fsrf for Q.
+  struct Report {
+    Quantity quantity;
+    std::string text;
+  };
+  std::vector<Report> reports;
   bool hasSeries = false;
   std::optional<Neighbour> below, above;  // with a series: none where there is none
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/web/EntwurfMarkup.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "ui/design/DesignForm.h"
 #include "ui/web/PageMarkup.h"
@@ -11,18 +13,31 @@ namespace {
 
 using design::DesignField;
 
+// The names of a question's knowns, in its order: "D l N d".
+std::string KnownNames(const QuestionForm& form) {
+  std::string names;
+  for (int i = 0; i < form.knownCount; ++i)
+    names += (i ? " " : "") + Escaped(design::FieldOf(form.knowns[i]).name);
+  return names;
+}
+
+// Each question with its knowns (and those under Rosa's model, which adds
+// the wire), its unknown, and whether it takes a coil model or is the tank.
 std::string Questions() {
   std::string html =
       "<fieldset id=\"questions\" class=\"choices\">\n<legend>Gesucht</legend>\n";
-  for (const QuestionForm& form : tavelin::Questions) {
-    const std::string command = Escaped(form.command);
+  for (const QuestionForm* form : design::DesignQuestions()) {
+    const std::string command = Escaped(form->command);
     html += "<label class=\"choice\"><input type=\"radio\" name=\"q\" value=\"" + command + "\"" +
-            (&form == &tavelin::Questions[0] ? " checked" : "") + " data-knowns=\"";
-    for (int i = 0; i < form.knownCount; ++i)
-      html += (i ? " " : "") + Escaped(design::FieldOf(form.knowns[i]).name);
-    html += "\" data-unknown=\"" + Escaped(design::FieldOf(form.unknown).name) + "\" data-model=\"" +
-            (design::UsesModel(form) ? "yes" : "no") + "\"> " +
-            Escaped(design::QuestionCaption(form)) + "</label>\n";
+            (form == design::DesignQuestions()[0] ? " checked" : "") + " data-knowns=\"" +
+            KnownNames(*form) + "\"";
+    if (design::UsesModel(*form))
+      html += " data-knowns-rosa=\"" + KnownNames(*FindQuestion(form->command, CoilModel::Rosa)) +
+              "\"";
+    html += " data-unknown=\"" + Escaped(SymbolOf(form->unknown)) + "\" data-model=\"" +
+            (design::UsesModel(*form) ? "yes" : "no") + "\" data-tank=\"" +
+            (form->resonance ? "yes" : "no") + "\"> " + Escaped(design::QuestionCaption(*form)) +
+            "</label>\n";
   }
   return html + "</fieldset>\n";
 }
@@ -36,7 +51,9 @@ std::string Knowns() {
             "\">" + Escaped(field.caption) + " " + name + "</label>\n<span class=\"entry\">" +
             "<input id=\"known-" + name + "\" name=\"" + name +
             "\" type=\"text\" inputmode=\"decimal\" enterkeyhint=\"done\" autocomplete=\"off\" "
-            "autocapitalize=\"off\" spellcheck=\"false\" aria-describedby=\"unit-" +
+            "autocapitalize=\"off\" spellcheck=\"false\"" +
+            (field.quantity == Quantity::Permittivity ? " placeholder=\"1\"" : "") +
+            " aria-describedby=\"unit-" +
             name + " rejection-" + name + "\"><span class=\"unit\" id=\"unit-" + name + "\">" +
             Escaped(field.unit) + "</span></span>\n<span class=\"rejection\" id=\"rejection-" + name +
             "\"></span>\n</div>\n";
@@ -64,11 +81,14 @@ std::string Choices() {
           "<select id=\"unit\" name=\"unit\"></select></div>\n";
   // The units of each quantity a question solves for, which the page puts
   // into the unit's list for the question chosen.
-  for (const DesignField& field : design::DesignFields()) {
-    html += "<template id=\"units-" + Escaped(field.name) +
+  std::vector<Quantity> unknowns;
+  for (const QuestionForm* form : design::DesignQuestions()) {
+    if (std::find(unknowns.begin(), unknowns.end(), form->unknown) != unknowns.end()) continue;
+    unknowns.push_back(form->unknown);
+    html += "<template id=\"units-" + Escaped(SymbolOf(form->unknown)) +
             "\"><option value=\"\">automatisch</option>";
-    for (const DisplayUnit& unit : DisplayUnits(field.quantity))
-      html += "<option>" + Escaped(unit.text) + "</option>";
+    for (const DisplayUnit& unit : DisplayUnits(form->unknown))
+      if (!unit.text.empty()) html += "<option>" + Escaped(unit.text) + "</option>";
     html += "</template>\n";
   }
   return html;
@@ -102,6 +122,7 @@ std::string Result() {
          "</output></dd>\n"
          "<dt class=\"tank\">Blindwiderstand X</dt><dd class=\"tank\"><output id=\"reactance\">"
          "</output></dd>\n</dl>\n"
+         "<dl id=\"reports\" hidden></dl>\n"
          "<table id=\"neighbours\" hidden>\n<caption>Normwerte</caption>\n"
          "<thead><tr><td></td><th scope=\"col\">Wert</th><th scope=\"col\">ergibt</th>"
          "<th scope=\"col\">Abweichung</th><th scope=\"col\">Toleranz</th></tr></thead>\n<tbody>"

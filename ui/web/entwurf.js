@@ -10,6 +10,7 @@
   const status = document.getElementById('status');
   const values = document.getElementById('values');
   const neighbours = document.getElementById('neighbours');
+  const reportList = document.getElementById('reports');
   const notes = document.getElementById('notes');
   const unitSelect = document.getElementById('unit');
   const knownFields = Array.from(form.querySelectorAll('.known'));
@@ -17,7 +18,11 @@
   let notesOfLink = [];  // what the opened link held that the form cannot
 
   const chosenQuestion = () => form.querySelector('input[name="q"]:checked');
-  const knownsOf = (question) => question.dataset.knowns.split(' ');
+  const chosenModel = () => form.querySelector('input[name="model"]:checked').value;
+  // Under Rosa's model the coil's questions take the wire too.
+  const knownsOf = (question) =>
+    (question.dataset.model === 'yes' && chosenModel() === 'rosa'
+      ? question.dataset.knownsRosa : question.dataset.knowns).split(' ');
 
   // Changes the page only where it differs: each change costs the browser
   // a new layout, and most keystrokes leave most texts as they are.
@@ -44,8 +49,7 @@
       const text = document.getElementById('known-' + name).value;
       if (text !== '') parameters.append(name, text);
     }
-    if (question.dataset.model === 'yes')
-      parameters.append('model', form.querySelector('input[name="model"]:checked').value);
+    if (question.dataset.model === 'yes') parameters.append('model', chosenModel());
     if (form.series.value !== '') parameters.append('series', form.series.value);
     if (unitSelect.value !== '') parameters.append('unit', unitSelect.value);
     return parameters.toString();
@@ -76,7 +80,7 @@
     const units = document.getElementById('units-' + question.dataset.unknown);
     unitSelect.replaceChildren(units.content.cloneNode(true));
     unitSelect.value = Array.from(unitSelect.options).some((o) => o.value === kept) ? kept : '';
-    for (const row of values.querySelectorAll('.tank')) row.hidden = question.dataset.model === 'yes';
+    for (const row of values.querySelectorAll('.tank')) row.hidden = question.dataset.tank !== 'yes';
   }
 
   function fillRow(row, side) {
@@ -106,6 +110,10 @@
     values.hidden = !result.solved;
     for (const id of ['rescaled', 'raw', 'lossless', 'impedance', 'reactance'])
       setText(document.getElementById(id), result.solved ? result[id] : '');
+    const reports = result.solved ? result.reports : [];
+    reportList.hidden = reports.length === 0;
+    setMarkup(reportList, reports.map((report) =>
+      `<dt>${escaped(report.caption)}</dt><dd><output>${escaped(report.text)}</output></dd>`).join(''));
     neighbours.hidden = !(result.solved && result.series);
     if (!neighbours.hidden) {
       fillRow(document.getElementById('below'), result.below);
@@ -420,7 +428,7 @@
   form.addEventListener('submit', (event) => event.preventDefault());
   form.addEventListener('input', update);
   form.addEventListener('change', (event) => {
-    if (event.target.name === 'q') showQuestion();
+    if (event.target.name === 'q' || event.target.name === 'model') showQuestion();
     update();
   });
 
