@@ -23,7 +23,7 @@ expect() {
   fi
 }
 
-expect "f C L coil N l" tavelin-calc ""
+expect "f C L coil N l srf Q" tavelin-calc ""
 expect "coil" tavelin-calc co
 expect "D= l= N= -" tavelin-calc coil ""
 expect "l= N= -" tavelin-calc --model=nagaoka coil D=10m ""
@@ -31,6 +31,9 @@ expect "L=" tavelin-calc N D=10m l=12m L
 expect "--series=" tavelin-calc --se
 expect "E12 E192" tavelin-calc --series E1
 expect "E6" tavelin-calc --series=E6
-expect "simple nagaoka" tavelin-calc --model ""
+expect "simple nagaoka rosa" tavelin-calc --model ""
+expect "l= N= d= -" tavelin-calc --model=rosa coil D=10m ""
+expect "l= N= d= -" tavelin-calc --model rosa coil D=10m ""
+expect "D= l= N= d= f= er= -" tavelin-calc Q ""
 expect "json" tavelin-calc --format=j
 exit $((failures > 0))

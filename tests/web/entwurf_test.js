@@ -55,6 +55,7 @@ async function shown(page) {
     return {
       status: text('status'), rescaled: text('rescaled'), raw: text('raw'), lossless: text('lossless'),
       below: row('below'), above: row('above'),
+      reports: Array.from(document.querySelectorAll('#reports:not([hidden]) dt'), (term) => term.textContent),
       rejections: Object.fromEntries(Array.from(document.querySelectorAll('.rejection'),
                                                 (r) => [r.id.slice('rejection-'.length), r.textContent])
                                        .filter(([, message]) => message !== '')),
@@ -69,13 +70,16 @@ const designs = [
   'q=coil&D=10m&l=12m&N=5&model=nagaoka',
   'q=N&D=10m&l=12m&L=1n&series=E12',
   'q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6',
+  'q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12',
+  'q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25',
 ];
 
 // What the page must show for a design, from tavelin-calc.
 function expected(link) {
   const text = calc(link).output.replace(/\n$/, '').split('  ');
   const json = JSON.parse(calc(link, ['--format=json']).output);
-  const unknown = {f: 'f', C: 'C', L: 'L', coil: 'L', N: 'N', l: 'l'}[new URLSearchParams(link).get('q')];
+  const unknown = {f: 'f', C: 'C', L: 'L', coil: 'L', N: 'N', l: 'l', srf: 'fsrf', Q: 'Q'}[
+    new URLSearchParams(link).get('q')];
   return {rescaled: text[0], raw: firstField(calc(link, ['--raw']).output), lossless: json[unknown],
           sides: text.slice(1)};
 }
@@ -85,6 +89,8 @@ function assertShows(actual, wanted, link) {
   assert.equal(actual.rescaled, wanted.rescaled, link);
   assert.equal(actual.raw, wanted.raw, link);
   assert.equal(actual.lossless, wanted.lossless, link);
+  // Q reports what the coil is besides; the others nothing more.
+  assert.equal(actual.reports.length, new URLSearchParams(link).get('q') === 'Q' ? 7 : 0, link);
   for (const [i, side] of wanted.sides.entries()) {
     const cells = i === 0 ? actual.below : actual.above;
     const written = cells[1] === '' ? cells[0] : `${cells[0]} (${cells[1]})`;
@@ -131,6 +137,7 @@ describe('Entwurf', () => {
       {link: 'q=f&L=4x7u&C=1n', rejections: {L: 'Error, invalid input data [2] !'}},
       {link: 'q=f&L=1e4000&C=1e4000', rejections: {}, status: 'Gleitkomma\u00fcberlauf.'},
       {link: 'q=N&l=12m', rejections: {}, status: 'Es fehlt: Durchmesser D, Induktivit\u00e4t L.'},
+      {link: 'q=Q&D=20m&l=20m&N=10&d=1,8m&f=1G', rejections: {}, status: 'f: oberhalb der Eigenresonanz'},
     ];
     for (const c of cases) {
       const page = await openEntwurf(c.link);
