@@ -74,6 +74,10 @@ std::span<const ModelChoice> ModelChoices() { return Models; }
 
 bool UsesModel(const QuestionForm& form) { return TakesCoilModel(form); }
 
+bool TakesSeries(const QuestionForm& form) {
+  return form.question != Question::SelfResonance && form.question != Question::Quality;
+}
+
 std::optional<std::string_view> SeriesTolerance(const Series& series) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Tolerances = {{
       {"E6", "20"}, {"E12", "10"}, {"E24", "5"}, {"E48", "2"}, {"E96", "1"}, {"E192", "0.5"},

@@ -52,6 +52,10 @@ std::span<const ModelChoice> ModelChoices();
 // knowns include the wire's diameter under Rosa's model.
 bool UsesModel(const QuestionForm& form);
 
+// Whether a question offers standard values: not the wound coil's
+// self-resonance and Q, which tavelin-calc computes without a series.
+bool TakesSeries(const QuestionForm& form);
+
 // The tolerance a series' parts are made to, in percent: E6 20, E12 10,
 // E24 5, E48 2, E96 1, E192 0.5. E3 has none of its own.
 std::optional<std::string_view> SeriesTolerance(const Series& series);

@@ -129,7 +129,7 @@ std::string DesignLink(const DesignState& state) {
     for (const ModelChoice& choice : ModelChoices())
       if (choice.model == state.model) link += "&model=" + std::string(choice.name);
   }
-  if (state.series) link += "&series=" + std::string(state.series->name);
+  if (state.series && TakesSeries(form)) link += "&series=" + std::string(state.series->name);
   if (!state.unit.empty()) link += "&unit=" + Encoded(state.unit);
   return link;
 }

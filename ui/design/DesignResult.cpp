@@ -120,9 +120,7 @@ DesignResult ComputeDesign(const DesignState& state) {
     result.rescaled = Rescaled(form.unknown, unknown, unit);
     result.raw = FormatFixed(unknown, 12);
     result.lossless = ShortestDecimal(unknown);
-    const bool wound =
-        form.question == Question::SelfResonance || form.question == Question::Quality;
-    if (state.series && !wound) {
+    if (state.series && TakesSeries(form)) {
       result.hasSeries = true;
       const StandardValues standard = NearestStandardValues(form, state.model, *state.series, answer);
       if (standard.below) result.below = NeighbourOf(form, *state.series, *standard.below, answer);

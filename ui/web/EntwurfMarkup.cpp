@@ -36,7 +36,9 @@ std::string Questions() {
               "\"";
     html += " data-unknown=\"" + Escaped(SymbolOf(form->unknown)) + "\" data-model=\"" +
             (design::UsesModel(*form) ? "yes" : "no") + "\" data-tank=\"" +
-            (form->resonance ? "yes" : "no") + "\"> " + Escaped(design::QuestionCaption(*form)) +
+            (form->resonance ? "yes" : "no") + "\" data-series=\"" +
+            (design::TakesSeries(*form) ? "yes" : "no") + "\"> " +
+            Escaped(design::QuestionCaption(*form)) +
             "</label>\n";
   }
   return html + "</fieldset>\n";

@@ -50,7 +50,8 @@
       if (text !== '') parameters.append(name, text);
     }
     if (question.dataset.model === 'yes') parameters.append('model', chosenModel());
-    if (form.series.value !== '') parameters.append('series', form.series.value);
+    if (form.series.value !== '' && question.dataset.series === 'yes')
+      parameters.append('series', form.series.value);
     if (unitSelect.value !== '') parameters.append('unit', unitSelect.value);
     return parameters.toString();
   }
@@ -76,10 +77,12 @@
       field.style.order = String(order);
     }
     document.getElementById('model').hidden = question.dataset.model !== 'yes';
+    form.series.closest('.option').hidden = question.dataset.series !== 'yes';
     const kept = unitSelect.value;
     const units = document.getElementById('units-' + question.dataset.unknown);
     unitSelect.replaceChildren(units.content.cloneNode(true));
     unitSelect.value = Array.from(unitSelect.options).some((o) => o.value === kept) ? kept : '';
+    unitSelect.closest('.option').hidden = unitSelect.options.length <= 1;  // Q has no unit
     for (const row of values.querySelectorAll('.tank')) row.hidden = question.dataset.tank !== 'yes';
   }
 
