@@ -195,6 +195,8 @@ TEST(Design, LinksKeepTheStateAndNoteWhatTheyCannotHold) {
       {"q=l&D=1+m&N=3&L=1n..2n%40E12", "q=l&D=1%20m&N=3&L=1n..2n@E12", 0},
       {"q=x&f=1&C=1n&colour=red&model=round&series=E7&unit=mm", "q=f&C=1n", 5},
       {"q=f&model=nagaoka&D=10m", "q=f", 0},  // what the question does not use is left out
+      {"q=f&L=1u&C=1n&series=E12", "q=f&L=1u&C=1n", 0},
+      {"q=Q&D=2m&l=2m&N=1&d=1m&f=1M&series=E12", "q=Q&D=2m&l=2m&N=1&d=1m&f=1M", 0},
       {"", "q=f", 0},
   };
   for (const Case& c : cases) {

@@ -75,7 +75,8 @@ std::span<const ModelChoice> ModelChoices() { return Models; }
 bool UsesModel(const QuestionForm& form) { return TakesCoilModel(form); }
 
 bool TakesSeries(const QuestionForm& form) {
-  return form.question != Question::SelfResonance && form.question != Question::Quality;
+  return form.question != Question::Frequency && form.question != Question::SelfResonance &&
+         form.question != Question::Quality;
 }
 
 std::optional<std::string_view> SeriesTolerance(const Series& series) {

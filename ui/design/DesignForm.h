@@ -52,8 +52,8 @@ std::span<const ModelChoice> ModelChoices();
 // knowns include the wire's diameter under Rosa's model.
 bool UsesModel(const QuestionForm& form);
 
-// Whether a question offers standard values: not the wound coil's
-// self-resonance and Q, which tavelin-calc computes without a series.
+// Whether a question offers standard values: not f, nor the wound coil's
+// self-resonance and Q, for which tavelin-calc takes no series.
 bool TakesSeries(const QuestionForm& form);
 
 // The tolerance a series' parts are made to, in percent: E6 20, E12 10,
