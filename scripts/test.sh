@@ -21,7 +21,8 @@ case "${1:-}" in
 --sanitize)
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
   build_preset sanitize "$(werror_option)"
-  ctest --preset sanitize
+  # Offscreen and without live tests: two at a time.
+  ctest --preset sanitize --parallel "$(nproc)"
   check_nothing_left_running
   exit 0
   ;;
@@ -57,7 +58,9 @@ case "${1:-}" in
   fetch_gmp_source
   build_preset web -DTAVELIN_HOST_BUILD="$PWD/build" "$(werror_option)" \
     "${TAVELIN_GMP_OPTIONS[@]}"
-  ctest --preset web
+  # Each browser suite has its own server, browser and scratch folders: two
+  # at a time.
+  ctest --preset web --parallel "$(nproc)"
   check_nothing_left_running
   exit 0
   ;;
