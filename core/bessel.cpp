@@ -11,8 +11,6 @@ using fpu::Checked;
 constexpr Extended Negligible = FromEncoding({0x3FFF - 68, 0x8000000000000000});  // 2^-68
 constexpr int TermLimit = 400;
 
-Extended Magnitude(Extended value) { return value < 0 ? -value : value; }
-
 // With t = x²/4 and a_k = t^k / (k!)², b_k = a_k / (k + 1), H_k the
 // harmonic numbers and ψ(k + 1) = H_k - γ:
 //   I0 = Σ a_k,  I1 = (x/2) Σ b_k,

@@ -13,6 +13,9 @@ namespace tavelin::inline TAVELIN_BACKEND {
 inline constexpr Extended Pi = FromEncoding({0x4000, 0xC90FDAA22168C235});
 inline constexpr Extended EulerGamma = FromEncoding({0x3FFE, 0x93C467E37DB0C7A5});
 
+// |x|, for the series and searches that compare a step with a bound.
+inline Extended Magnitude(Extended x) { return x < 0 ? -x : x; }
+
 // The natural logarithm of x > 0, normal or denormal. Zero: division by
 // zero; negative or NaN: invalid operation; infinity: overflow.
 //   Log(2) -> 0.693147...;  Log(1) -> 0

@@ -24,8 +24,6 @@ constexpr Extended ThreeQuarters = FromEncoding({0x3FFE, 0xC000000000000000});
 constexpr Extended Negligible = FromEncoding({0x3FFF - 62, 0x8000000000000000});  // 2^-62
 constexpr int StepLimit = 200;
 
-Extended Magnitude(Extended value) { return value < 0 ? -value : value; }
-
 Extended Pitch(const WoundCoil& coil) { return Checked(coil.length / coil.turns); }
 
 Extended WireLength(const WoundCoil& coil) {

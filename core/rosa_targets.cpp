@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rosa_targets.h"
 
+#include "core/elementary.h"
 #include "core/real_coil.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
@@ -9,8 +10,6 @@ namespace {
 using fpu::Checked;
 
 constexpr int StepLimit = 400;
-
-Extended Magnitude(Extended value) { return value < 0 ? -value : value; }
 
 struct Point {
   Extended at, excess;  // the argument, and the coil's inductance less the target

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/elementary.h"
+
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
@@ -28,8 +30,6 @@ Complex Quotient(const Complex& a, const Complex& b) {
   const Extended norm = b.re * b.re + b.im * b.im;
   return {(a.re * b.re + a.im * b.im) / norm, (a.im * b.re - a.re * b.im) / norm};
 }
-
-Extended Magnitude(Extended value) { return value < 0 ? -value : value; }
 
 // The continued fraction from ρ_M = 0 down to ρ_2; M grows with |z| so
 // that the start is forgotten below 2^-70.
