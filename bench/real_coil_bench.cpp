@@ -24,7 +24,7 @@ void Row(benchmark::State& state, std::string_view command, CoilModel model,
     Rejections rejections;
     const std::optional<Answer> knowns = ReadKnowns(form, texts, rejections);
     if (!knowns || RefusalOf(form, model, *knowns)) state.SkipWithError("refused");
-    const Answer answer = Solve(form, model, *knowns);
+    Answer answer = Solve(form, model, *knowns);
     if (RefusalOfSolved(form, answer)) state.SkipWithError("refused");
     benchmark::DoNotOptimize(answer);
   }
