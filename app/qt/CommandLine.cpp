@@ -13,10 +13,13 @@ namespace {
 const QString Usage =
     QStringLiteral(
         "Aufruf: Tavelin [Qt-Optionen]\n"
+        "        Tavelin --entwurf [LINK] [Qt-Optionen]\n"
         "        Tavelin --help | --version\n"
         "\n") +
     QString::fromUtf8(UsageDescription) +
     QStringLiteral(
+        "  --entwurf [LINK]  \u00f6ffnet Entwurf, mit dem Link einer Entwurf-Seite\n"
+        "                 (der ganzen Adresse oder dem Teil nach \u00bb?\u00ab) in dessen Zustand\n"
         "\n"
         "Die Optionen von Qt, etwa -platform NAME oder -style NAME, wirken wie bei\n"
         "jedem Qt-Programm. Mehr in: man Tavelin\n");
@@ -57,9 +60,15 @@ QString GermanError(const QCommandLineParser& parser, const QStringList& argumen
   return QString::fromUtf8(UnknownOption) + QStringLiteral(" \u00bb%1\u00ab").arg(typed);
 }
 
+CommandLine Answered(int status) {
+  CommandLine answered;
+  answered.status = status;
+  return answered;
+}
+
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+CommandLine AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -70,6 +79,8 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   const QCommandLineOption version(QStringList{"v", "version"});
   parser.addOption(help);
   parser.addOption(version);
+  const QCommandLineOption entwurf(QStringLiteral("entwurf"));
+  parser.addOption(entwurf);
   for (const QString& name : QtOptionsWithValue) {
     QCommandLineOption option(name, QString(), QStringLiteral("wert"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -84,15 +95,19 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   if (!parser.parse(arguments)) {
     std::fprintf(stderr, "Tavelin: %s\n\n%s", qPrintable(GermanError(parser, arguments)),
                  Usage.toUtf8().constData());
-    return 2;
+    return Answered(2);
   }
   if (parser.isSet(help)) {
     std::fputs(Usage.toUtf8().constData(), stdout);
-    return 0;
+    return Answered(0);
   }
   if (parser.isSet(version)) {
     std::puts("Tavelin " TAVELIN_VERSION);
-    return 0;
+    return Answered(0);
   }
-  return std::nullopt;
+  const QStringList positional = parser.positionalArguments();
+  CommandLine start;
+  start.entwurf = parser.isSet(entwurf);
+  if (!positional.isEmpty()) start.link = positional.first().toStdString();
+  return start;
 }

@@ -2,10 +2,12 @@
 #include "ui/qt/Unit1.h"
 
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QWindow>
 
 #include "ui/WindowDescription.h"
+#include "ui/design/DesignView.h"
 #include "ui/qt/ArtworkPixmap.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/MessageBoxes.h"
@@ -102,6 +104,12 @@ void TForm1::ConnectHandlers() {
           [this] { SelectorTextEdited("ComboBox1"); });
   connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this,
           [this] { SelectorTextEdited("ComboBox2"); });
+  auto* entwurf = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+  connect(entwurf, &QShortcut::activated, this, [this] {
+    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    emit EntwurfRequested(QString::fromStdString(tavelin::design::CalculatorLink(
+        text(Edit1), text(Edit2), text(Edit4), text(Edit5), text(Edit6))));
+  });
 }
 
 QLineEdit* TForm1::TextField(std::string_view control) const {

@@ -45,6 +45,10 @@ class TForm1 : public QWidget, public tavelin::window::WindowHandlers {
   QComboBox* ComboBox2;
   QLineEdit* Edit7;
 
+ signals:
+  // Ctrl+E: Entwurf is to open with the window's texts, as a link's query.
+  void EntwurfRequested(const QString& link);
+
  protected:
   void showEvent(QShowEvent* event) override;
 
