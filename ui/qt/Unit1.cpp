@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/Unit1.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -14,6 +15,12 @@
 #include "ui/qt/Palette.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+const QKeySequence EntwurfKey(Qt::CTRL | Qt::Key_E);
+
+}  // namespace
 
 using namespace tavelin::window;
 
@@ -104,12 +111,23 @@ void TForm1::ConnectHandlers() {
           [this] { SelectorTextEdited("ComboBox1"); });
   connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this,
           [this] { SelectorTextEdited("ComboBox2"); });
-  auto* entwurf = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+  auto* entwurf = new QShortcut(EntwurfKey, this);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   connect(entwurf, &QShortcut::activated, this, [this] {
     const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
     emit EntwurfRequested(QString::fromStdString(tavelin::design::CalculatorLink(
         text(Edit1), text(Edit2), text(Edit4), text(Edit5), text(Edit6))));
   });
+}
+
+// The fields take Ctrl+E for the end of the line on X11 desktops; in this
+// window it opens Entwurf, and End still moves to the end.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->keyCombination() == EntwurfKey[0]) return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QLineEdit* TForm1::TextField(std::string_view control) const {

@@ -51,6 +51,7 @@ class TForm1 : public QWidget, public tavelin::window::WindowHandlers {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::u16string Text(std::string_view control) const override;
   void SetText(std::string_view control, std::u16string_view text) override;

@@ -207,7 +207,10 @@ QWidget* TEntwurf::CreateResult() {
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(status_);
 
-  auto* valueGrid = new QGridLayout;
+  values_ = new QWidget;
+  values_->setObjectName(QStringLiteral("values"));
+  auto* valueGrid = new QGridLayout(values_);
+  valueGrid->setContentsMargins(0, 0, 0, 0);
   const std::array<std::pair<const char*, const char*>, 5> valueNames = {{
       {"rescaled", "Gerundet"},
       {"raw", "Roh (12 Nachkommastellen)"},
@@ -216,7 +219,7 @@ QWidget* TEntwurf::CreateResult() {
       {"reactance", "Blindwiderstand X"},
   }};
   for (int i = 0; i < 5; ++i) {
-    ValueRow& row = values_[i];
+    ValueRow& row = valueRows_[i];
     row.caption = new QLabel(QString::fromUtf8(valueNames[i].second));
     row.value = new QLineEdit;
     row.value->setReadOnly(true);
@@ -244,7 +247,7 @@ QWidget* TEntwurf::CreateResult() {
     valueGrid->addWidget(row.caption, 5 + i, 0);
     valueGrid->addWidget(row.value, 5 + i, 1);
   }
-  layout->addLayout(valueGrid);
+  layout->addWidget(values_);
 
   neighbours_ = ReadOnlyTable(QStringLiteral("neighbours"), 4);
   neighbours_->setAccessibleName(QStringLiteral("Normwerte"));
@@ -294,6 +297,8 @@ QWidget* TEntwurf::CreateResult() {
   actions->addWidget(copyLink);
   actions->addWidget(saveCsv_);
   actions->addStretch();
+  // Takes the room the chart and the sweep leave when neither is shown.
+  layout->addStretch(0);
   layout->addLayout(actions);
   return result;
 }
@@ -370,8 +375,8 @@ void TEntwurf::ShowQuestion() {
   unitCaption_->setVisible(unit_->count() > 1);
   unit_->setVisible(unit_->count() > 1);
   for (int i = 3; i < 5; ++i) {
-    values_[i].caption->setVisible(form.resonance);
-    values_[i].value->setVisible(form.resonance);
+    valueRows_[i].caption->setVisible(form.resonance);
+    valueRows_[i].value->setVisible(form.resonance);
   }
 }
 
@@ -398,7 +403,8 @@ void TEntwurf::ShowResult() {
   const std::array<const std::string*, 5> texts = {&result_.rescaled, &result_.raw,
                                                    &result_.lossless, &result_.impedance,
                                                    &result_.reactance};
-  for (int i = 0; i < 5; ++i) Show(values_[i].value, solved ? Text(*texts[i]) : QString());
+  values_->setVisible(solved);
+  for (int i = 0; i < 5; ++i) Show(valueRows_[i].value, solved ? Text(*texts[i]) : QString());
   for (int i = 0; i < static_cast<int>(reports_.size()); ++i) {
     const bool shown = solved && i < static_cast<int>(result_.reports.size());
     reports_[i].caption->setVisible(shown);

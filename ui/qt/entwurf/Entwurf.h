@@ -73,7 +73,8 @@ class TEntwurf : public QWidget {
   QComboBox* unit_ = nullptr;
 
   QLabel* status_ = nullptr;
-  std::array<ValueRow, 5> values_{};  // rescaled, raw, lossless, Z0, X
+  QWidget* values_ = nullptr;
+  std::array<ValueRow, 5> valueRows_{};  // rescaled, raw, lossless, Z0, X
   std::array<ValueRow, 7> reports_{};
   QTableWidget* neighbours_ = nullptr;
   EntwurfChart* chart_ = nullptr;
