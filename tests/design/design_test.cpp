@@ -11,97 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/Calculator.h"
 #include "core/shortest_decimal.h"
 #include "core/quantity.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
+#include "ui/design/DesignView.h"
+#include "tests/design/design_cases.h"
 
 namespace tavelin::design {
 namespace {
 
-class StringInput : public calc::ByteInput {
- public:
-  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
-};
-
-class StringOutput : public calc::ByteOutput {
- public:
-  bool Write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  std::string text;
-};
-
-struct Program {
-  std::string output, errors;
-};
-
-// tavelin-calc with the link's command and options, and `extra` options.
-Program Calc(const std::string& link, std::vector<std::string> extra = {}) {
-  std::vector<std::string> arguments;
-  std::istringstream pairs(link);
-  for (std::string pair; std::getline(pairs, pair, '&');) {
-    const std::string name = pair.substr(0, pair.find('=')), value = pair.substr(pair.find('=') + 1);
-    if (name == "q")
-      arguments.insert(arguments.begin(), value);
-    else if (name == "unit" && !extra.empty())
-      continue;  // --raw and --format take no unit
-    else if (name == "model" || name == "series" || name == "unit")
-      arguments.push_back("--" + pair);
-    else
-      arguments.push_back(pair);
-  }
-  arguments.insert(arguments.end(), extra.begin(), extra.end());
-  StringInput input;
-  StringOutput output, errors;
-  calc::RunCalculator(arguments, input, output, errors);
-  return {output.text, errors.text};
-}
-
-// "50.249 pF  below=47p (7.341 MHz)  above=56p (6.725 MHz)\n" taken apart.
-std::vector<std::string> Fields(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  std::vector<std::string> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = line.find("  ", start);
-    fields.push_back(line.substr(start, end - start));
-    if (end == std::string::npos) return fields;
-    start = end + 2;
-  }
-}
-
-// What the text output says of a neighbour: "47p (7.341 MHz)" or "keiner".
-std::string Written(const std::optional<Neighbour>& side) {
-  if (!side) return "keiner";
-  return side->gives.empty() ? side->text : side->text + " (" + side->gives + ")";
-}
-
-// The lossless text of the unknown in tavelin-calc's JSON.
-std::string JsonMember(const std::string& json, const std::string& name) {
-  const std::string key = "\"" + name + "\":\"";
-  const std::size_t start = json.find(key) + key.size();
-  return json.substr(start, json.find('"', start) - start);
-}
-
 TEST(Design, ShowsWhatTavelinCalcWrites) {
-  const char* const links[] = {
-      "q=f&L=4,7u&C=2,2n",
-      "q=C&f=7,1M&L=10u&series=E12&unit=pF",
-      "q=L&f=1M&C=100p&series=E24",
-      "q=L&f=10G&C=1p&series=E3",
-      "q=coil&D=10m&l=12m&N=5&model=nagaoka",
-      "q=N&D=10m&l=12m&L=1u&series=E12",
-      "q=N&D=10m&l=12m&L=1n&series=E12",  // below one turn: no neighbour below
-      "q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6",
-      "q=coil&D=20m&l=20m&N=10&d=1,8m&model=rosa",
-      "q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12",
-      "q=l&D=20m&N=10&L=1,269u&d=1,8m&model=rosa&series=E24",
-      "q=srf&D=20m&l=20m&N=10&d=1,8m&unit=MHz",
-      "q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25",
-  };
-  for (const char* link : links) {
+  for (const char* link : DesignCases) {
     const LinkReading reading = ReadDesignLink(link);
     ASSERT_TRUE(reading.notes.empty()) << link;
     ASSERT_EQ(DesignLink(reading.state), link);
@@ -254,6 +175,48 @@ TEST(DesignChart, StandardPointsLieAtTheirValuesAndSayWhatTavelinCalcWrites) {
     EXPECT_EQ(chart->curves.size(), c.up == std::string("H") ? 2u : 1u) << c.link;
   }
   EXPECT_FALSE(DesignChart(ReadDesignLink("q=f&L=4x7u&C=1n").state, 600, 400));
+}
+
+// What the native windows show besides the result: the command a sweep
+// runs, the status line, the link from the calculator window.
+TEST(DesignView, CommandStatusAndLinks) {
+  struct Case {
+    const char* link;
+    std::vector<std::string> arguments;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"q=C&f=7,1M&L=10u&series=E12&unit=pF", {"C", "f=7,1M", "L=10u", "--series=E12"}, ""},
+      {"q=l&D=20m&N=10&d=1,8m&model=rosa", {"l", "D=20m", "N=10", "d=1,8m", "--model=rosa"},
+       "Es fehlt: Induktivit\u00e4t L."},
+      {"q=f&L=4x7u&C=1n", {"f", "L=4x7u", "C=1n"},
+       "Induktivit\u00e4t L: Error, invalid input data [2] !"},
+      {"q=f&L=-1u&C=1n", {"f", "L=-1u", "C=1n"},
+       "L: negativer Wert, nur positive Werte sind m\u00f6glich"},
+      {"q=Q&D=20m&N=10&f=1M&series=E12", {"Q", "D=20m", "N=10", "f=1M"},
+       "Es fehlt: Wickell\u00e4nge l, Drahtdurchmesser d."},
+  };
+  for (const Case& c : cases) {
+    const DesignState state = ReadDesignLink(c.link).state;
+    EXPECT_EQ(CalcArguments(state), c.arguments) << c.link;
+    EXPECT_EQ(StatusText(ComputeDesign(state)), c.status) << c.link;
+  }
+  EXPECT_EQ(CalculatorLink("4u7", "1n", "10", "12", "5"), "q=f&L=4u7&C=1n&D=10&l=12&N=5");
+  EXPECT_EQ(CalculatorLink("", "16p", "", "1 2", ""), "q=f&C=16p&l=1%202");
+  EXPECT_EQ(QueryOfLink("https://tavelin.example/entwurf.html?q=C&f=1M#x"), "q=C&f=1M");
+  EXPECT_EQ(QueryOfLink("q=C&f=1M"), "q=C&f=1M");
+}
+
+TEST(DesignView, CsvRecordsAreReadAsWritten) {
+  using Records = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(CsvRecords("f,L\r\n1,\"a,\"\"b\"\"\"\n\n2,\n"),
+            (Records{{"f", "L"}, {"1", "a,\"b\""}, {""}, {"2", ""}}));
+  EXPECT_EQ(CsvRecords("x,\"line\nbreak\""), (Records{{"x", "line\nbreak"}}));
+  // A sweep's rows as tavelin-calc writes them: a header, then one record per row.
+  const Records sweep = CsvRecords(Calc("q=C&f=1M..10M@E6&L=10u", {"--format=csv"}).output);
+  ASSERT_EQ(sweep.size(), 8u);
+  EXPECT_EQ(sweep[0].front(), "f");
+  EXPECT_EQ(sweep[7].front(), "10000000");
 }
 
 }  // namespace
