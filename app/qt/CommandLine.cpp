@@ -18,8 +18,9 @@ const QString Usage =
         "\n") +
     QString::fromUtf8(UsageDescription) +
     QStringLiteral(
-        "  --entwurf [LINK]  \u00f6ffnet Entwurf, mit dem Link einer Entwurf-Seite\n"
-        "                 (der ganzen Adresse oder dem Teil nach \u00bb?\u00ab) in dessen Zustand\n"
+        "  --entwurf [LINK]\n"
+        "                 \u00f6ffnet Entwurf, mit dem Link einer Entwurf-Seite (der\n"
+        "                 ganzen Adresse oder dem Teil nach \u00bb?\u00ab) in dessen Zustand\n"
         "\n"
         "Die Optionen von Qt, etwa -platform NAME oder -style NAME, wirken wie bei\n"
         "jedem Qt-Programm. Mehr in: man Tavelin\n");

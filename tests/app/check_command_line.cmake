@@ -29,7 +29,7 @@ endforeach()
 
 foreach(option --help -h)
   run_without_display(${option})
-  if(NOT (status EQUAL 0 AND output MATCHES "^Aufruf: Tavelin"))
+  if(NOT (status EQUAL 0 AND output MATCHES "^Aufruf: Tavelin" AND output MATCHES "--entwurf \\[LINK\\]"))
     fail("${option}")
   endif()
 endforeach()
@@ -47,6 +47,17 @@ run_without_display(-platform offscreen -style Fusion --version)
 if(NOT (status EQUAL 0 AND output STREQUAL version))
   fail("Qt's options with --version")
 endif()
+
+# --entwurf opens the Entwurf window, also in a page link's state; it
+# ends once painted.
+foreach(link "" "https://tavelin.example/entwurf.html?q=C&f=7,1M&L=10u&series=E12")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TAVELIN_QUIT_WHEN_IDLE=1
+                          ${EMULATOR} ${PROGRAM} -platform offscreen --entwurf ${link}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+  if(NOT status EQUAL 0)
+    fail("--entwurf ${link}: ${status} ${errors}")
+  endif()
+endforeach()
 
 # Any other start opens the window, which runs until it is stopped.
 # coreutils' timeout stops it, and anything it started, after 5 s, with

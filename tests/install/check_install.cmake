@@ -30,7 +30,8 @@ foreach(path
 endforeach()
 
 file(READ ${SCRATCH}/usr/share/applications/${id}.desktop desktop_entry)
-foreach(line "Name=Tavelin" "Exec=Tavelin" "Icon=${id}" "Categories=Science;Electronics;")
+foreach(line "Name=Tavelin" "Exec=Tavelin" "Icon=${id}" "Categories=Science;Electronics;"
+             "Actions=Entwurf;" "[Desktop Action Entwurf]" "Exec=Tavelin --entwurf")
   string(FIND "${desktop_entry}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "desktop entry lacks ${line}")
