@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtMath>
@@ -15,6 +16,7 @@
 
 #include "core/quantity.h"
 #include "tests/design/design_cases.h"
+#include "tests/ui/contrast_support.h"
 #include "tests/ui/window_support.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
@@ -59,6 +61,16 @@ void TypeDesign(TEntwurf& window, const DesignState& state) {
   unit->setCurrentIndex(state.unit.empty() ? 0 : unit->findText(Q(state.unit)));
 }
 
+// Where a widget draws its text, in the window's coordinates: inside the
+// frame of a field or button, beside a radio button's circle.
+QRect TextArea(const QWidget& window, const QWidget* widget) {
+  const QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+  if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPushButton*>(widget))
+    return area.adjusted(4, 4, -4, -4);
+  if (qobject_cast<const QRadioButton*>(widget)) return area.adjusted(22, 0, 0, 0);
+  return area;
+}
+
 std::string Cell(const QTableWidget* table, int row, int column) {
   const QTableWidgetItem* item = table->item(row, column);
   return item ? item->text().toStdString() : std::string();
@@ -70,6 +82,51 @@ class EntwurfTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { UseDarkApplicationPaletteIfAsked(); }
+
+  // Run once per desktop theme, as the calculator window's contrast test
+  // is: every text, the chart's labels included, at 4.5 : 1 at least.
+  void everyTextIsReadable() {
+    TEntwurf window("q=N&D=10m&l=12m&L=1u&model=nagaoka&series=E12");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Child<QPushButton>(window, QStringLiteral("save-csv"))->setFocus();
+    // The whole form, also what lies outside the scrolled view.
+    QWidget& content = *window.findChild<QScrollArea*>()->widget();
+    const QImage shown = content.grab().toImage();
+    QList<QPair<QString, QRect>> areas;
+    for (QWidget* widget : content.findChildren<QWidget*>()) {
+      if (!widget->isVisible()) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+      if (auto* field = qobject_cast<QLineEdit*>(widget)) text = field->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+      if (!text.isEmpty()) areas.append({text, TextArea(content, widget)});
+    }
+    const auto* neighbours = Child<QTableWidget>(window, QStringLiteral("neighbours"));
+    const QRect cell = neighbours->visualItemRect(neighbours->item(0, 0));
+    areas.append({QStringLiteral("neighbour"),
+                  QRect(neighbours->viewport()->mapTo(&content, cell.topLeft()), cell.size())});
+    const auto* chart = Child<EntwurfChart>(window, QStringLiteral("chart"));
+    for (const ChartTick& tick : chart->Chart()->horizontal.ticks)
+      areas.append({Q(tick.label), QRect(chart->mapTo(&content, QPoint(qRound(tick.at) - 12,
+                                                                        qRound(chart->Chart()->bottom) + 4)),
+                                         QSize(24, 14))});
+    for (const ChartCurve& curve : chart->Chart()->curves)
+      areas.append({Q(curve.name), QRect(chart->mapTo(&content, QPoint(qRound(chart->Chart()->right) - 90,
+                                                                        qRound(chart->Chart()->top) + 6)),
+                                         QSize(80, 32))});
+    QVERIFY(areas.size() > 30);
+    for (const auto& [text, area] : areas) {
+      const Measurement measured = Measure(shown, area);
+      QVERIFY2(measured.ratio >= 4.5,
+               qPrintable(QStringLiteral("%1: %2 on %3, %4 : 1")
+                              .arg(text, QColor(measured.text).name(),
+                                   QColor(measured.background).name())
+                              .arg(measured.ratio, 0, 'f', 2)));
+    }
+  }
+
   void typedDesignsShowWhatTavelinCalcWrites() {
     for (const char* link : DesignCases) {
       const DesignState state = ReadDesignLink(link).state;
