@@ -424,6 +424,8 @@ void TEntwurf::ShowResult() {
              : std::array<QString, 4>{QStringLiteral("keiner"), {}, {}, {}};
     for (int column = 0; column < 4; ++column) SetCell(neighbours_, row, column, cells[column]);
   }
+  neighbours_->setFixedHeight(neighbours_->horizontalHeader()->height() + neighbours_->rowHeight(0) +
+                              neighbours_->rowHeight(1) + 2 * neighbours_->frameWidth());
   QStringList notes;
   for (const std::string& note : notesOfLink_) notes << Text(note);
   Show(notes_, notes.join(QLatin1Char('\n')));

@@ -112,21 +112,24 @@ void EntwurfChart::paintEvent(QPaintEvent*) {
   painter.drawText(QPointF(4, plot.top() - 12), QString::fromStdString(chart.vertical.name));
 
   for (std::size_t i = 0; i < chart.curves.size(); ++i) {
-    const auto& curve = chart.curves[i];
     QPolygonF line;
-    for (const ChartPoint& point : curve.points) line << At(point);
+    for (const ChartPoint& point : chart.curves[i].points) line << At(point);
     QPen pen(i == 0 ? accent : text, 2);
     if (i > 0) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawPolyline(line);
-    if (!curve.name.empty()) {
-      const QString legend =
-          QString::fromUtf8(i == 0 ? "\u2014 " : "- - ") + QString::fromStdString(curve.name);
-      painter.setPen(text);
-      painter.drawText(
-          QPointF(plot.right() - 8 - metrics.horizontalAdvance(legend), plot.top() + 18 + 16 * i),
-          legend);
-    }
+  }
+  // The legend, on the window's colour where a curve runs beneath it.
+  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
+    if (chart.curves[i].name.empty()) continue;
+    const QString legend = QString::fromUtf8(i == 0 ? "\u2014 " : "- - ") +
+                           QString::fromStdString(chart.curves[i].name);
+    const QPointF at(plot.right() - 8 - metrics.horizontalAdvance(legend), plot.top() + 18 + 16 * i);
+    painter.fillRect(QRectF(at.x() - 3, at.y() - metrics.ascent() - 1,
+                            metrics.horizontalAdvance(legend) + 6, metrics.height() + 2),
+                     colours.color(QPalette::Window));
+    painter.setPen(text);
+    painter.drawText(at, legend);
   }
   painter.setPen(QPen(accent, 1.5));
   painter.setBrush(colours.color(QPalette::Base));
