@@ -207,3 +207,39 @@ def check_accessible_names(application):
     assert artwork and artwork.getRoleName() == "image", "the artwork is no named image"
     for formula in FORMULAS:
         assert formula in artwork.description, f"the artwork's description lacks {formula}"
+
+
+ENTWURF_TITLE = "Tavelin Entwurf"
+
+
+def entwurf_window(application):
+    """The Entwurf window, one of the application's top-level windows, or None."""
+    return next((window for window in application if window and window.name == ENTWURF_TITLE),
+                None)
+
+
+def check_entwurf_names(window):
+    """Every control of the Entwurf window that takes the focus has a name
+    or a label: a table by its name, not each of its cells."""
+    import pyatspi
+    unnamed = []
+
+    def visit(node):
+        states = node.getState()
+        if (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_FOCUSABLE)
+                and not node.name and not captions_of(node)):
+            unnamed.append(f"{node.getRoleName()} in {node.parent.getRoleName()} '{node.parent.name}' with {node.childCount} children")
+        if node.getRoleName() != "table":
+            for child in node:
+                if child:
+                    visit(child)
+
+    visit(window)
+    assert not unnamed, f"controls without a name in Entwurf: {unnamed}"
+
+
+def entwurf_result(window):
+    """The rounded result's field."""
+    field = find(window, lambda node: node.name == "Gerundet" and node.getRoleName() == "text")
+    assert field, "Entwurf has no field 'Gerundet'"
+    return field

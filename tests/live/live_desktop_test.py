@@ -7,13 +7,15 @@ Starts Xvfb, openbox, a session bus (dbus-launch) and the accessibility bus
 (xdotool) and reads the window back over AT-SPI. Everything it starts it ends
 again, by process id.
 
-    live_desktop_test.py PROGRAM DESKTOP_ENTRY
+    live_desktop_test.py PROGRAM DESKTOP_ENTRY TAVELIN_CALC
 """
 import os
 import re
+import subprocess
 import sys
 
-from desktop import Desktop, check_accessible_names, find, text_of, wait_for
+from desktop import (Desktop, check_accessible_names, check_entwurf_names, entwurf_result,
+                     entwurf_window, find, text_of, wait_for)
 
 CALC_BUTTON = (734 + 31, 416 + 39)  # the middle of Button1, in window coordinates
 INDUCTANCE_FIELD = (450 + 100, 387 + 13)
@@ -37,8 +39,48 @@ def take_picture(desktop, name):
         desktop.run("import", "-window", "root", os.path.join(folder, name + ".png"))
 
 
+def calc_text(tavelin_calc, *arguments):
+    """What tavelin-calc writes for a design, the rounded text alone."""
+    return subprocess.run([tavelin_calc, *arguments], capture_output=True, text=True,
+                          check=True).stdout.split("  ")[0].strip()
+
+
+def check_entwurf_from_calculator(desktop, application, tavelin_calc):
+    """Ctrl+E opens Entwurf with the calculator's texts; Ctrl+W closes it."""
+    desktop.run("xdotool", "key", "ctrl+e")
+    window = wait_for("the Entwurf window", lambda: entwurf_window(application))
+    expected = calc_text(tavelin_calc, "f", "L=4,7u", "C=2,2n")
+    result = entwurf_result(window)
+    wait_for(f"Entwurf's result {expected}", lambda: text_of(result) == expected)
+    check_entwurf_names(window)
+    take_picture(desktop, "entwurf-from-calculator")
+    desktop.run("xdotool", "key", "ctrl+w")
+    wait_for("Entwurf to close", lambda: not entwurf_window(application))
+
+
+def check_entwurf_from_link(desktop, program, tavelin_calc):
+    """Tavelin --entwurf LINK shows that design and follows typing."""
+    import pyatspi
+    entwurf = desktop.start([program, "--entwurf", "q=C&f=7,1M&L=10u&series=E12"])
+    registry = pyatspi.Registry.getDesktop(0)
+    window = desktop.wait_for_helper(entwurf, "Entwurf on the accessibility bus", lambda: next(
+        (entwurf_window(app) for app in registry if app and app.name == "Tavelin"
+         and entwurf_window(app)), None))
+    result = entwurf_result(window)
+    expected = calc_text(tavelin_calc, "C", "f=7,1M", "L=10u", "--series=E12")
+    wait_for(f"Entwurf's result {expected}", lambda: text_of(result) == expected)
+    shown = desktop.output_of("xdotool", "search", "--onlyvisible", "--name", "^Tavelin Entwurf$")
+    desktop.run("xdotool", "windowactivate", "--sync", shown.split()[0])
+    frequency = find(window, lambda node: node.name == "Frequenz f" and node.getRoleName() == "text")
+    frequency.queryComponent().grabFocus()
+    desktop.run("xdotool", "key", "ctrl+a", "type", "--delay", "30", "7,2M")
+    expected = calc_text(tavelin_calc, "C", "f=7,2M", "L=10u")
+    wait_for(f"Entwurf's result {expected} after typing", lambda: text_of(result) == expected)
+    take_picture(desktop, "entwurf-from-link")
+
+
 def main():
-    program, desktop_entry = sys.argv[1:3]
+    program, desktop_entry, tavelin_calc = sys.argv[1:4]
     desktop = Desktop()
     try:
         desktop.start_x_server()
@@ -68,6 +110,8 @@ def main():
                     "click", "1")
         wait_for("the result 1.565 MHz", lambda: text_of(result) == "1.565 MHz")
         take_picture(desktop, "calculated")
+        check_entwurf_from_calculator(desktop, application, tavelin_calc)
+        desktop.run("xdotool", "windowactivate", "--sync", window)
 
         desktop.run("xdotool", "mousemove", "--window", window, *map(str, INDUCTANCE_FIELD),
                     "click", "1", "key", "ctrl+a", "type", "--delay", "30", "4k7n")
@@ -84,7 +128,9 @@ def main():
             application, lambda node: node.getRoleName() in ("dialog", "alert")))
         wait_for("'Error' in the result", lambda: text_of(result) == "Error")
         take_picture(desktop, "error")
-        print("live desktop: typed, clicked and read back; all names, labels and hints as expected")
+        check_entwurf_from_link(desktop, program, tavelin_calc)
+        print("live desktop: typed, clicked and read back; all names, labels and hints as expected; "
+              "Entwurf opened by Ctrl+E and by a link, named throughout")
     finally:
         desktop.end()
 

@@ -104,6 +104,7 @@ TEntwurf::TEntwurf(std::string_view link, QWidget* parent) : QWidget(parent, Qt:
   scroll->setWidget(columns);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // it follows the focus of the controls it holds
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
