@@ -18,7 +18,8 @@ import os
 import re
 import sys
 
-from desktop import Desktop, check_accessible_names, find, text_of, wait_for
+from desktop import (Desktop, check_accessible_names, check_entwurf_names, entwurf_result,
+                     entwurf_window, find, text_of, wait_for)
 
 WINDOW_SIZE = (867, 614)
 MESSAGE = "Error, invalid input data [2] !"
@@ -56,6 +57,29 @@ def check_toplevel_requests(log, desktop_entry):
         assert f"{window.group(1)}.{request}({WINDOW_SIZE[0]}, {WINDOW_SIZE[1]})" in log, \
             f"the window did not {request} {WINDOW_SIZE}"
     return window.group(1)
+
+
+def check_entwurf(desktop, program, desktop_entry):
+    """Tavelin --entwurf opens natively: its own toplevel with the app id
+    and title, filled and read back over AT-SPI."""
+    import pyatspi
+    entwurf = desktop.start([program, "--entwurf", "q=L&f=7,1M&C=47p&series=E6"])
+    registry = pyatspi.Registry.getDesktop(0)
+    window = desktop.wait_for_helper(entwurf, "Entwurf on the accessibility bus", lambda: next(
+        (entwurf_window(app) for app in registry if app and app.name == "Tavelin"
+         and entwurf_window(app)), None))
+    log = desktop.log_of(entwurf)
+    app_id = os.path.basename(desktop_entry).removesuffix(".desktop")
+    assert re.search(rf'xdg_toplevel[@#]\d+\.set_app_id\("{re.escape(app_id)}"\)', log), \
+        f"Entwurf's app id is not {app_id}"
+    assert re.search(r'xdg_toplevel[@#]\d+\.set_title\("Tavelin Entwurf"\)', log), \
+        "Entwurf's toplevel is not titled Tavelin Entwurf"
+    check_entwurf_names(window)
+    result = entwurf_result(window)
+    wait_for("Entwurf's result 10.691 uH", lambda: text_of(result) == "10.691 uH")
+    frequency = find(window, lambda node: node.name == "Frequenz f" and node.getRoleName() == "text")
+    type_into(frequency, "14,2M")
+    wait_for("Entwurf's result 2.673 uH", lambda: text_of(result) == "2.673 uH")
 
 
 def main():
@@ -100,8 +124,9 @@ def main():
         press(named(box, "OK"))
         wait_for("the box to close", lambda: not message_box(application))
         wait_for("'Error' in the result", lambda: text_of(result) == "Error")
+        check_entwurf(desktop, program, desktop_entry)
         print("live Wayland: filled, pressed and read back over AT-SPI; names and labels as "
-              "expected")
+              "expected; Entwurf native and live")
     finally:
         desktop.end()
 
