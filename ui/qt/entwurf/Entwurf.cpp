@@ -113,7 +113,6 @@ TEntwurf::TEntwurf(std::string_view link, QWidget* parent) : QWidget(parent, Qt:
   const LinkReading reading = ReadDesignLink(QueryOfLink(link));
   notesOfLink_ = reading.notes;
   TakeState(reading.state);
-  ShowQuestion();
   Update();
   connect(questions_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (!on) return;
@@ -470,6 +469,8 @@ void TEntwurf::ShowSweep(const DesignState& state) {
 }
 
 void TEntwurf::ShowChart(const DesignState& state) {
+  // Drawn at the chart's size, which it has once the window is shown.
+  if (!isVisible()) return;
   std::optional<Chart> chart;
   if (result_.solved) chart = DesignChart(state, chart_->width(), chart_->height());
   const bool shown = chart.has_value();
