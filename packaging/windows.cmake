@@ -16,6 +16,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The Start menu entry "Tavelin" and the entry under "Apps & features".
 set(CPACK_PACKAGE_EXECUTABLES Tavelin Tavelin)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# And "Tavelin Entwurf", which opens the design window.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Tavelin Entwurf.lnk' '$INSTDIR\\\\Tavelin.exe' '--entwurf'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Tavelin Entwurf.lnk'")
 set(CPACK_NSIS_DISPLAY_NAME Tavelin)
 set(CPACK_NSIS_PACKAGE_NAME Tavelin)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Tavelin.exe)

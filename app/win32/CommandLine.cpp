@@ -46,30 +46,49 @@ void Write(DWORD stream, std::wstring_view text) {
 
 std::wstring Usage() {
   return L"Aufruf: Tavelin\n"
+         L"        Tavelin --entwurf [LINK]\n"
          L"        Tavelin --help | --version\n"
          L"\n" +
-         FromUtf8(UsageDescription);
+         FromUtf8(UsageDescription) +
+         L"  --entwurf [LINK]\n"
+         L"                 \u00f6ffnet Entwurf, mit dem Link einer Entwurf-Seite (der\n"
+         L"                 ganzen Adresse oder dem Teil nach \u00bb?\u00ab) in dessen Zustand\n";
+}
+
+CommandLine Answered(int status) {
+  CommandLine answered;
+  answered.status = status;
+  return answered;
 }
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, wchar_t* argv[]) {
+CommandLine AnswerCommandLine(int argc, wchar_t* argv[]) {
+  CommandLine start;
   for (int i = 1; i < argc; ++i) {
     const std::wstring_view argument = argv[i];
     if (argument == L"-h" || argument == L"--help") {
       Write(STD_OUTPUT_HANDLE, Usage());
-      return 0;
+      return Answered(0);
     }
     if (argument == L"-v" || argument == L"--version") {
       Write(STD_OUTPUT_HANDLE, L"Tavelin " TAVELIN_VERSION L"\n");
-      return 0;
+      return Answered(0);
+    }
+    if (argument == L"--entwurf") {
+      start.entwurf = true;
+      continue;
+    }
+    if (start.entwurf && start.link.empty() && !argument.starts_with(L"-")) {
+      start.link = ToUtf8(argument);
+      continue;
     }
     if (argument.size() > 1 && argument.front() == L'-') {
       const std::wstring_view typed = argument.substr(0, argument.find(L'='));
       Write(STD_ERROR_HANDLE, L"Tavelin: " + FromUtf8(UnknownOption) + L" \u00bb" +
                                   std::wstring(typed) + L"\u00ab\n\n" + Usage());
-      return 2;
+      return Answered(2);
     }
   }
-  return std::nullopt;
+  return start;
 }

@@ -5,7 +5,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-// The exit status when the command line has been answered, or nothing when
-// the window is to open: 0 after --help or --version, 2 for an unknown option.
-std::optional<int> AnswerCommandLine(int argc, wchar_t* argv[]);
+struct CommandLine {
+  // The exit status when the command line has been answered: 0 after
+  // --help or --version, 2 for an unknown option. Nothing when a window
+  // is to open.
+  std::optional<int> status;
+  // --entwurf [LINK]: the Entwurf window instead of the calculator, in
+  // the state of a page's Entwurf link (UTF-8).
+  bool entwurf = false;
+  std::string link;
+};
+
+CommandLine AnswerCommandLine(int argc, wchar_t* argv[]);

@@ -6,9 +6,11 @@
 // clang-format on
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/win32/CommandLine.h"
 #include "ui/win32/Unit1.h"
+#include "ui/win32/entwurf/Entwurf.h"
 
 namespace {
 
@@ -27,20 +29,35 @@ void DrainMessages() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showState) {
   // --help, --version and unknown options are answered before any window
   // is made.
-  if (const std::optional<int> status = AnswerCommandLine(__argc, __wargv)) return *status;
+  const CommandLine commandLine = AnswerCommandLine(__argc, __wargv);
+  if (commandLine.status) return *commandLine.status;
 
   const INITCOMMONCONTROLSEX commonControls = {sizeof commonControls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&commonControls);
-  TForm1 form(instance);
-  form.QuitWhenClosed();
-  ShowWindow(form.Handle(), showState);
-  if (GetEnvironmentVariableW(L"TAVELIN_QUIT_WHEN_IDLE", nullptr, 0) != 0) {
-    UpdateWindow(form.Handle());
+  const bool quitWhenIdle = GetEnvironmentVariableW(L"TAVELIN_QUIT_WHEN_IDLE", nullptr, 0) != 0;
+  std::unique_ptr<TForm1> form;
+  HWND shown = nullptr;
+  if (commandLine.entwurf) {
+    TEntwurf* entwurf = TEntwurf::Open(instance, commandLine.link, showState);
+    entwurf->QuitWhenClosed();
+    shown = entwurf->Handle();
+  } else {
+    form = std::make_unique<TForm1>(instance);
+    form->QuitWhenClosed();
+    // Each request opens an Entwurf window of its own, which the program's
+    // end closes at the latest.
+    form->onEntwurf = [instance](const std::string& link) { TEntwurf::Open(instance, link); };
+    ShowWindow(form->Handle(), showState);
+    shown = form->Handle();
+  }
+  if (quitWhenIdle) {
+    UpdateWindow(shown);
     DrainMessages();
     return 0;
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TEntwurf::TakeKeyboardMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -51,7 +51,8 @@ set(vendor_key "HKLM\\Software\\The Tavelin developers")
 
 run_wine(${installer} /S)
 foreach(path "${folder}/Tavelin.exe" "${folder}/tavelin-calc.exe" "${folder}/LICENSE"
-             "${folder}/README.md" "${folder}/Uninstall.exe" "${menu}/Tavelin.lnk")
+             "${folder}/README.md" "${folder}/Uninstall.exe" "${menu}/Tavelin.lnk"
+             "${menu}/Tavelin Entwurf.lnk")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "ui/win32/Annotation.h"
+#include "ui/design/DesignView.h"
 #include "ui/win32/ArtworkBitmap.h"
 #include "ui/win32/MessageBoxes.h"
+#include "ui/win32/Utf8.h"
 #include "ui/win32/WideText.h"
 
 using namespace tavelin::window;
@@ -20,6 +22,9 @@ constexpr int FirstControlId = 100;
 // A fixed frame: title bar, system menu and close box; no resizing, no
 // minimise or maximise box.
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+// The system menu's command that opens Entwurf; the system's own commands
+// are above 0xF000, and the low four bits are the system's.
+constexpr UINT EntwurfCommand = 0x0E10;
 
 int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
 
@@ -200,6 +205,10 @@ TForm1::TForm1(HINSTANCE instance) {
                  moved.bottom - moved.top, SWP_NOZORDER | SWP_NOACTIVATE);
     Layout(actual);
   }
+  // Commands of a fixed dialog window belong in its system menu (Alt+Space).
+  HMENU systemMenu = GetSystemMenu(window_, FALSE);
+  AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(systemMenu, MF_STRING, EntwurfCommand, L"&Entwurf\u2026\tStrg+E");
   FormCreate();
 }
 
@@ -341,6 +350,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == EntwurfCommand) {
+        RequestEntwurf();
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       if (quitWhenClosed_) PostQuitMessage(0);
       break;
@@ -407,6 +422,10 @@ LRESULT TForm1::HandleKey(HWND control, UINT message, WPARAM wParam, LPARAM lPar
       case VK_ESCAPE:
         if (listOpen) break;
         return 0;
+      case 'E':
+        if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) break;
+        RequestEntwurf();
+        return 0;
     }
   } else if (message == WM_CHAR &&
              (wParam == L'\t' || wParam == L'\r' || wParam == L'\n' || wParam == 0x1B)) {
@@ -432,6 +451,13 @@ void TForm1::MoveFocus(HWND from, bool backwards) {
     SendMessageW(target, EM_SETSEL, 0, -1);
   else if (next.kind == Kind::Selector)
     SendMessageW(target, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+void TForm1::RequestEntwurf() {
+  if (!onEntwurf) return;
+  const auto text = [this](std::string_view control) { return Utf8FromWide(Wide(Text(control))); };
+  onEntwurf(tavelin::design::CalculatorLink(text("Edit1"), text("Edit2"), text("Edit4"),
+                                            text("Edit5"), text("Edit6")));
 }
 
 std::u16string TForm1::Text(std::string_view control) const {

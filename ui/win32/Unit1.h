@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class TForm1 : public tavelin::window::WindowHandlers {
   HWND Child(std::string_view name) const;
   // The program ends its message loop when this window is closed.
   void QuitWhenClosed() { quitWhenClosed_ = true; }
+  // Called by the system menu's "Entwurf…" and by Ctrl+E with the link
+  // that opens Entwurf with the window's texts.
+  std::function<void(const std::string& link)> onEntwurf;
 
  protected:
   std::u16string Text(std::string_view control) const override;
@@ -54,6 +58,7 @@ class TForm1 : public tavelin::window::WindowHandlers {
   HBRUSH Brush(const tavelin::window::Colours& colours);
   const tavelin::window::Control* Described(HWND control) const;
   void MoveFocus(HWND from, bool backwards);
+  void RequestEntwurf();
 
   HWND window_ = nullptr;
   std::array<HWND, tavelin::window::Controls.size()> controls_{};

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Entwurf window in Win32: the design form and its live result, built
+// from the same description as the page's form and the Qt window, and the
+// chart painted with GDI from the same geometry. A resizable top-level
+// window that follows its DPI; it deletes itself when closed.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/design/DesignResult.h"
+
+class EntwurfChart;
+
+class TEntwurf {
+ public:
+  // Creates the window, hidden, in the state of a page's Entwurf link:
+  // the whole address or its query, or the first question.
+  TEntwurf(HINSTANCE instance, std::string_view link);
+  ~TEntwurf();
+  TEntwurf(const TEntwurf&) = delete;
+  TEntwurf& operator=(const TEntwurf&) = delete;
+
+  // Opens a window that deletes itself once closed.
+  static TEntwurf* Open(HINSTANCE instance, std::string_view link, int showState = SW_SHOWNORMAL);
+  // Gives an Entwurf window's keyboard messages to the dialog manager:
+  // Tab, Shift+Tab and the arrows in a group. True when it took `message`.
+  static bool TakeKeyboardMessage(MSG& message);
+
+  HWND Handle() const { return window_; }
+  // A control by its name: "known-f", "rescaled", "question-C", "chart", ...
+  HWND Child(std::string_view name) const;
+  std::string Link() const;
+  const tavelin::design::DesignResult& Result() const { return result_; }
+  const EntwurfChart& Chart() const { return *chart_; }
+  // Writes what tavelin-calc --format=csv writes, byte for byte; false,
+  // with the reason in the status line, when it cannot.
+  bool SaveCsv(const std::wstring& path);
+  // The program ends its message loop when this window is closed.
+  void QuitWhenClosed() { quitWhenClosed_ = true; }
+
+ private:
+  struct KnownRow {
+    tavelin::Quantity quantity;
+    HWND caption, field, unit, rejection;
+  };
+  struct ValueRow {
+    HWND caption, value, copy;
+  };
+
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  HWND Make(const wchar_t* windowClass, std::wstring_view text, DWORD style, std::string name,
+            DWORD extendedStyle = 0);
+  void CreateControls();
+  void CreateFonts(UINT dpi);
+  void TakeState(const tavelin::design::DesignState& state);
+  tavelin::design::DesignState State() const;
+  void ShowQuestion();
+  void Update();
+  void ShowResult();
+  void ShowSweep(const tavelin::design::DesignState& state);
+  void ShowChart();
+  void Layout();
+  void Command(HWND control, WORD notification);
+  void AskToSaveCsv();
+  void SetStatus(const std::string& text);
+
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+  std::vector<std::pair<std::string, HWND>> named_;
+  std::vector<HWND> questions_, models_;
+  std::vector<KnownRow> knowns_;
+  HWND questionBox_, knownBox_, modelBox_, seriesCaption_, series_, unitCaption_, unit_;
+  HWND status_;
+  std::array<ValueRow, 5> values_{};  // rescaled, raw, lossless, Z0, X
+  std::array<ValueRow, 7> reports_{};
+  HWND neighboursCaption_, neighbours_;
+  std::unique_ptr<EntwurfChart> chart_;
+  HWND chartCursor_, chartValuesCaption_, chartValues_;
+  HWND sweepCaption_, sweep_;
+  HWND notes_, copyLink_, saveCsv_;
+
+  tavelin::design::DesignResult result_;
+  std::vector<std::string> notesOfLink_;
+  std::vector<std::string> sweepCommand_;
+  std::string sweepUsage_;
+  bool taking_ = false;
+  bool quitWhenClosed_ = false;
+  bool ownsItself_ = false;
+};
