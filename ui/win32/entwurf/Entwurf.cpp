@@ -85,9 +85,12 @@ void SetRows(HWND list, const std::vector<std::vector<std::string>>& rows) {
     SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE);
     const LRESULT cells = SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0);
     SendMessageW(list, LVM_SETCOLUMNWIDTH, column, LVSCW_AUTOSIZE_USEHEADER);
-    if (SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0) < cells)
-      SendMessageW(list, LVM_SETCOLUMNWIDTH, column, cells);
+    const LRESULT header = SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0);
+    const int padding = MulDiv(12, static_cast<int>(GetDpiForWindow(list)), 96);
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, column, std::max(cells, header) + padding);
   }
+  // The last column to the list's right edge.
+  if (columns > 0) SendMessageW(list, LVM_SETCOLUMNWIDTH, columns - 1, LVSCW_AUTOSIZE_USEHEADER);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
