@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/win32/Annotation.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <string>
@@ -31,4 +32,28 @@ bool Annotate(HWND control, std::u16string_view name, std::u16string_view descri
   // COM and the runtime stay loaded: the annotation lives as long as the
   // control.
   return annotated;
+}
+
+namespace {
+
+struct Annotation {
+  std::u16string name, description;
+};
+
+LRESULT CALLBACK AnnotateOnRequest(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR data) {
+  auto* annotation = reinterpret_cast<Annotation*>(data);
+  if (message == WM_GETOBJECT || message == WM_NCDESTROY) {
+    RemoveWindowSubclass(control, &AnnotateOnRequest, 0);
+    if (message == WM_GETOBJECT) Annotate(control, annotation->name, annotation->description);
+    delete annotation;
+  }
+  return DefSubclassProc(control, message, wParam, lParam);
+}
+
+}  // namespace
+
+void AnnotateWhenAsked(HWND control, std::u16string name, std::u16string description) {
+  SetWindowSubclass(control, &AnnotateOnRequest, 0,
+                    reinterpret_cast<DWORD_PTR>(new Annotation{std::move(name), std::move(description)}));
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 // Gives `control` an accessible name and description through the
@@ -12,3 +13,7 @@
 // imports nothing beyond the core system libraries; without it, nothing
 // changes. Returns whether both were set.
 bool Annotate(HWND control, std::u16string_view name, std::u16string_view description);
+
+// The same, once an assistive tool first asks the control for its object,
+// so that a window no tool reads never loads the runtime.
+void AnnotateWhenAsked(HWND control, std::u16string name, std::u16string description);

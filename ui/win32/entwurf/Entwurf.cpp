@@ -14,6 +14,7 @@
 #include "ui/win32/Resources.h"
 #include "ui/win32/entwurf/EntwurfChart.h"
 #include "ui/win32/Utf8.h"
+#include "ui/win32/WideText.h"
 
 using namespace tavelin;
 using namespace tavelin::design;
@@ -303,7 +304,7 @@ void TEntwurf::CreateControls() {
     if (i < 3) {
       row.copy = Make(WC_BUTTONW, L"Kopieren", tabStop | BS_PUSHBUTTON,
                       "copy-" + std::string(valueNames[i].first));
-      Annotate(row.copy, std::u16string(valueNames[i].second, valueNames[i].second + wcslen(valueNames[i].second)) + u" kopieren", u"");
+      AnnotateWhenAsked(row.copy, FromWide(valueNames[i].second) + u" kopieren", u"");
     }
   }
   for (std::size_t i = 0; i < reports_.size(); ++i) {
@@ -318,6 +319,8 @@ void TEntwurf::CreateControls() {
   chart_ = std::make_unique<EntwurfChart>(window_, ChartId, instance_);
   SendMessageW(chart_->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   named_.emplace_back("chart", chart_->Handle());
+  AnnotateWhenAsked(chart_->Handle(), u"Diagramm",
+                    u"Die Pfeiltasten bewegen den Zeiger; die Werte stehen in der Liste darunter.");
   chartCursor_ = Make(WC_STATICW, L"", label, "chart-cursor");
   chartValuesCaption_ = Make(WC_STATICW, L"Werte des Diagramms", label, "chart-values-caption");
   chartValues_ = Make(WC_LISTVIEWW, L"", list, "chart-values", WS_EX_CLIENTEDGE);
