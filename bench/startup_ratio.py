@@ -8,6 +8,14 @@ is set), and prints the median wall time and peak memory of each and their ratio
 
     bench/startup_ratio.py build/app/Tavelin build/bench/bare_window [--runs 25]
 
+PROGRAM may carry its arguments, quoted as one: the Win32 Entwurf window in
+a design's state against a bare window with its controls, under wine (the
+Qt one is measured in process by build/bench/entwurf_bench):
+
+    tests/win32/on_x_desktop.sh bench/startup_ratio.py --launcher wine \
+        "build/windows/app/Tavelin.exe --entwurf q=C&f=7,1M&L=10u&series=E12" \
+        build/windows/bench/bare_entwurf_window.exe
+
 The Win32 window under wine, against a bare Win32 window, on an X server:
 
     tests/win32/on_x_desktop.sh bench/startup_ratio.py --launcher wine \
@@ -15,6 +23,7 @@ The Win32 window under wine, against a bare Win32 window, on an X server:
 """
 import argparse
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -46,10 +55,10 @@ def main():
     environment.setdefault("QT_QPA_PLATFORM", "offscreen")
     results = {arguments.program: [], arguments.bare: []}
     for program in results:  # once each to warm the caches
-        run_once(launcher + [program], environment)
+        run_once(launcher + shlex.split(program), environment)
     for _ in range(arguments.runs):
         for program in results:
-            results[program].append(run_once(launcher + [program], environment))
+            results[program].append(run_once(launcher + shlex.split(program), environment))
 
     program_runs, bare_runs = results[arguments.program], results[arguments.bare]
 

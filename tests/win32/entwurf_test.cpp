@@ -216,6 +216,19 @@ TEST(Win32Entwurf, TabFollowsTheFormAndListsAreNamedByTheirLabels) {
     PumpAsTheProgram();
     EXPECT_EQ(GetFocus(), window->Child(name)) << name;
   }
+  // Enter and Escape in a field leave the design and the clipboard alone.
+  const std::string link = window->Link();
+  ASSERT_TRUE(OpenClipboard(window->Handle()));
+  EmptyClipboard();
+  CloseClipboard();
+  SetFocus(window->Child("known-N"));
+  for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    PumpAsTheProgram();
+  }
+  EXPECT_TRUE(IsWindow(window->Handle()));
+  EXPECT_EQ(window->Link(), link);
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
   // A screen reader names an edit, a selector and a list after the label
   // just before it.
   for (const char* name : {"known-D", "known-N", "known-L", "series", "unit", "rescaled", "raw",

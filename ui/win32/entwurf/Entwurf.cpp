@@ -644,10 +644,12 @@ LRESULT TEntwurf::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (quitWhenClosed_) PostQuitMessage(0);
       break;
     case WM_NCDESTROY: {
-      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      HWND window = window_;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window_ = nullptr;
+      const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
       if (ownsItself_) delete this;
-      return 0;
+      return result;
     }
   }
   return DefWindowProcW(window_, message, wParam, lParam);
@@ -675,7 +677,8 @@ void TEntwurf::Command(HWND control, WORD notification) {
     Update();
     return;
   }
-  if (notification != BN_CLICKED) return;
+  // Enter and Escape reach the window as IDOK and IDCANCEL, from no control.
+  if (notification != BN_CLICKED || control == nullptr) return;
   for (const ValueRow& row : values_)
     if (control == row.copy) CopyToClipboard(window_, WindowText(row.value));
   if (control == copyLink_) CopyToClipboard(window_, WideFromUtf8(Link()));
