@@ -235,4 +235,33 @@ int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, B
   return runner.AnyFailed() || runner.Stopped() ? 1 : 0;
 }
 
+namespace {
+
+class NoInput final : public ByteInput {
+ public:
+  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
+};
+
+class TextOutput final : public ByteOutput {
+ public:
+  explicit TextOutput(std::string& text) : text_(text) {}
+  bool Write(std::string_view bytes) override {
+    text_.append(bytes);
+    return true;
+  }
+
+ private:
+  std::string& text_;
+};
+
+}  // namespace
+
+CalculatorRun RunCalculator(const std::vector<std::string>& arguments) {
+  CalculatorRun run{};
+  NoInput input;
+  TextOutput output(run.output), errors(run.errors);
+  run.status = RunCalculator(arguments, input, output, errors);
+  return run;
+}
+
 }  // namespace tavelin::calc

@@ -23,4 +23,13 @@ namespace tavelin::calc {
 int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, ByteOutput& output,
                   ByteOutput& errors);
 
+// tavelin-calc between strings, for a program that shows what it writes:
+// no input, the output and the errors kept whole.
+//   {"f", "L=4,7u", "C=2,2n"} -> {0, "1.565 MHz\n", ""}
+struct CalculatorRun {
+  int status;
+  std::string output, errors;
+};
+CalculatorRun RunCalculator(const std::vector<std::string>& arguments);
+
 }  // namespace tavelin::calc

@@ -29,20 +29,6 @@ inline constexpr const char* DesignCases[] = {
     "q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25",
 };
 
-class StringInput : public calc::ByteInput {
- public:
-  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
-};
-
-class StringOutput : public calc::ByteOutput {
- public:
-  bool Write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  std::string text;
-};
-
 struct Program {
   std::string output, errors;
 };
@@ -63,10 +49,8 @@ inline Program Calc(const std::string& link, std::vector<std::string> extra = {}
       arguments.push_back(pair);
   }
   arguments.insert(arguments.end(), extra.begin(), extra.end());
-  StringInput input;
-  StringOutput output, errors;
-  calc::RunCalculator(arguments, input, output, errors);
-  return {output.text, errors.text};
+  calc::CalculatorRun run = calc::RunCalculator(arguments);
+  return {std::move(run.output), std::move(run.errors)};
 }
 
 // "50.249 pF  below=47p (7.341 MHz)  above=56p (6.725 MHz)\n" taken apart.

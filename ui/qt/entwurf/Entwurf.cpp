@@ -65,28 +65,6 @@ QTableWidget* ReadOnlyTable(const QString& name, int columns) {
   return table;
 }
 
-// tavelin-calc in this process, its output kept as text.
-struct TextOutput final : calc::ByteOutput {
-  bool Write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  std::string text;
-};
-struct NoInput final : calc::ByteInput {
-  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
-};
-struct Run {
-  int status;
-  std::string output, errors;
-};
-Run RunCalc(std::vector<std::string> arguments) {
-  NoInput input;
-  TextOutput output, errors;
-  const int status = calc::RunCalculator(arguments, input, output, errors);
-  return {status, std::move(output.text), std::move(errors.text)};
-}
-
 }  // namespace
 
 TEntwurf::TEntwurf(std::string_view link, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -441,7 +419,7 @@ void TEntwurf::ShowSweep(const DesignState& state) {
   if (command != sweepCommand_) {
     sweepCommand_ = command;
     command.push_back("--format=csv");
-    const Run run = RunCalc(command);
+    const calc::CalculatorRun run = calc::RunCalculator(command);
     const auto records = CsvRecords(run.output);
     sweep_->setRowCount(0);
     sweep_->setColumnCount(records.empty() ? 0 : static_cast<int>(records[0].size()));
@@ -495,7 +473,7 @@ void TEntwurf::ShowChart(const DesignState& state) {
 bool TEntwurf::SaveCsv(const QString& path) {
   std::vector<std::string> command = CalcArguments(State());
   command.push_back("--format=csv");
-  const Run run = RunCalc(command);
+  const calc::CalculatorRun run = calc::RunCalculator(command);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(run.output.data(), static_cast<qint64>(run.output.size())) !=

@@ -133,28 +133,6 @@ std::wstring AskForPath(HWND owner, const std::wstring& suggested) {
   return path;
 }
 
-// tavelin-calc in this process, its output kept as text.
-struct TextOutput final : calc::ByteOutput {
-  bool Write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  std::string text;
-};
-struct NoInput final : calc::ByteInput {
-  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
-};
-struct Run {
-  int status;
-  std::string output, errors;
-};
-Run RunCalc(std::vector<std::string> arguments) {
-  NoInput input;
-  TextOutput output, errors;
-  const int status = calc::RunCalculator(arguments, input, output, errors);
-  return {status, std::move(output.text), std::move(errors.text)};
-}
-
 // Writes `bytes` beside `path`, then puts the file in its place, so that
 // a failed write leaves what was there.
 bool WriteWhole(const std::wstring& path, const std::string& bytes, std::wstring& why) {
@@ -463,7 +441,7 @@ void TEntwurf::ShowSweep(const DesignState& state) {
   if (command != sweepCommand_) {
     sweepCommand_ = command;
     command.push_back("--format=csv");
-    const Run run = RunCalc(command);
+    const calc::CalculatorRun run = calc::RunCalculator(command);
     auto records = CsvRecords(run.output);
     AddColumns(sweep_, records.empty() ? std::vector<std::string>{} : records.front());
     if (!records.empty()) records.erase(records.begin());
@@ -689,7 +667,7 @@ bool TEntwurf::SaveCsv(const std::wstring& path) {
   std::vector<std::string> command = CalcArguments(State());
   command.push_back("--format=csv");
   std::wstring why;
-  if (WriteWhole(path, RunCalc(command).output, why)) return true;
+  if (WriteWhole(path, calc::RunCalculator(command).output, why)) return true;
   SetStatus("CSV nicht gespeichert: " + Utf8FromWide(why));
   Layout();
   return false;
