@@ -131,8 +131,10 @@ void TEntwurf::CreateForm(QGridLayout* layout) {
   knownBox->setObjectName(QStringLiteral("knowns"));
   knownsLayout_ = new QGridLayout(knownBox);
   for (const DesignField& field : DesignFields()) {
-    KnownRow row{field.quantity, new QLabel(Text(FieldLabel(field.quantity))), new QLineEdit,
-                 new QLabel(Text(field.unit)), new QLabel};
+    // Children of the box from the start: only the question's fields are
+    // in its layout, and the others must go with the window too.
+    KnownRow row{field.quantity, new QLabel(Text(FieldLabel(field.quantity)), knownBox),
+                 new QLineEdit(knownBox), new QLabel(Text(field.unit), knownBox), new QLabel(knownBox)};
     row.field->setObjectName(Name("known-", field.name));
     row.field->setAccessibleName(row.caption->text());
     if (field.quantity == Quantity::Permittivity) row.field->setPlaceholderText(QStringLiteral("1"));
