@@ -67,7 +67,7 @@ case "${1:-}" in
 --native)
   ensure_packages "${TAVELIN_PACKAGES[@]}" "${TAVELIN_TEST_PACKAGES[@]}"
   build_preset default "$(werror_option)"
-  ctest --preset default
+  ctest --preset default --parallel "$(nproc)"
   check_nothing_left_running
   exit 0
   ;;
@@ -97,8 +97,10 @@ build_preset unoptimised "$(werror_option)"
 # short run of each fuzz target over the seed corpus.
 build_preset fuzz "$(werror_option)"
 
+# Two at a time; the live tests, which drive a display of their own with
+# real input, run alone (RUN_SERIAL).
 for preset in default mpfr; do
-  ctest --preset "$preset"
+  ctest --preset "$preset" --parallel "$(nproc)"
 done
 # The core's suites alone, without a window or a live test: two at a time.
 for preset in unoptimised fuzz; do
