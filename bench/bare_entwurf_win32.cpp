@@ -9,6 +9,8 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <initializer_list>
+
 namespace {
 
 HWND parent;
