@@ -71,6 +71,11 @@ QRect TextArea(const QWidget& window, const QWidget* widget) {
   return area;
 }
 
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
 std::string Cell(const QTableWidget* table, int row, int column) {
   const QTableWidgetItem* item = table->item(row, column);
   return item ? item->text().toStdString() : std::string();
@@ -211,11 +216,23 @@ class EntwurfTest : public QObject {
       const ChartPoint& point = expected->standard[i];
       QCOMPARE(chart->Chart()->standard[i].x, point.x);
       QCOMPARE(chart->Chart()->standard[i].y, point.y);
-      // The ring around the point is painted in the accent colour.
-      const QColor ring = image.pixelColor(qFloor(point.x + 4), qFloor(point.y));
-      QVERIFY2(std::abs(ring.red() - accent.red()) + std::abs(ring.green() - accent.green()) +
-                       std::abs(ring.blue() - accent.blue()) < 120,
-               qPrintable(QStringLiteral("%1 at %2,%3: %4 against %5").arg(Q(point.at)).arg(point.x).arg(point.y).arg(ring.name(), accent.name())));
+      // The ring around the point is painted in the accent colour; its top
+      // is looked at, well off the curve that runs through the point. Where
+      // it crosses a pixel's edge, antialiasing mixes it with the
+      // background, so the pixel of the ring is the one most like the
+      // accent, and it must be nearer the accent than the background.
+      QColor ring = chart->palette().color(QPalette::Window);
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const QColor pixel = image.pixelColor(qFloor(point.x) + dx, qFloor(point.y - 4) + dy);
+          if (Distance(pixel, accent) < Distance(ring, accent)) ring = pixel;
+        }
+      QVERIFY2(Distance(ring, accent) < Distance(ring, chart->palette().color(QPalette::Window)),
+               qPrintable(QStringLiteral("%1 at %2,%3: %4 against %5")
+                              .arg(Q(point.at))
+                              .arg(point.x)
+                              .arg(point.y)
+                              .arg(ring.name(), accent.name())));
     }
     // The arrow keys step the cursor from point to point; its text is
     // tavelin-calc's for that point.
