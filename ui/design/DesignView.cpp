@@ -53,6 +53,14 @@ std::vector<std::string> CalcArguments(const DesignState& state) {
   return arguments;
 }
 
+std::string SweepProblem(int status, std::string_view errors) {
+  if (status != 2) return {};
+  std::string_view line = errors.substr(0, errors.find('\n'));
+  constexpr std::string_view Program = "tavelin-calc: ";
+  if (line.starts_with(Program)) line.remove_prefix(Program.size());
+  return std::string(line);
+}
+
 std::vector<std::vector<std::string>> CsvRecords(std::string_view text) {
   std::vector<std::vector<std::string>> records;
   std::vector<std::string> record;

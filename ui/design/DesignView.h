@@ -28,6 +28,12 @@ std::string StatusText(const DesignResult& result);
 //   {"C", "f=7,1M", "L=10u", "--series=E12"}
 std::vector<std::string> CalcArguments(const DesignState& state);
 
+// Why tavelin-calc could not run a sweep's command, from its exit status
+// and error stream: for status 2 (a command line it cannot run) the first
+// line without the program's name; empty otherwise, where failed rows say
+// it in their error column.
+std::string SweepProblem(int status, std::string_view errors);
+
 // The records of CSV text (RFC 4180): fields separated by commas, quoted
 // where they hold a comma, a quote or a line break.
 std::vector<std::vector<std::string>> CsvRecords(std::string_view text);

@@ -435,15 +435,7 @@ void TEntwurf::ShowSweep(const DesignState& state) {
       for (std::size_t column = 0; column < records[row].size(); ++column)
         SetCell(sweep_, static_cast<int>(row - 1), static_cast<int>(column),
                 Text(records[row][column]));
-    // A command tavelin-calc cannot run says why; failed rows say it in
-    // their error column.
-    sweepUsage_.clear();
-    if (run.status == 2) {
-      std::string line = run.errors.substr(0, run.errors.find('\n'));
-      constexpr std::string_view Program = "tavelin-calc: ";
-      if (line.starts_with(Program)) line.erase(0, Program.size());
-      sweepUsage_ = line;
-    }
+    sweepUsage_ = SweepProblem(run.status, run.errors);
   }
   if (!sweepUsage_.empty()) Show(status_, Text(sweepUsage_));
 }

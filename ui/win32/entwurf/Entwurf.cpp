@@ -446,13 +446,7 @@ void TEntwurf::ShowSweep(const DesignState& state) {
     AddColumns(sweep_, records.empty() ? std::vector<std::string>{} : records.front());
     if (!records.empty()) records.erase(records.begin());
     SetRows(sweep_, records);
-    sweepUsage_.clear();
-    if (run.status == 2) {
-      std::string line = run.errors.substr(0, run.errors.find('\n'));
-      constexpr std::string_view Program = "tavelin-calc: ";
-      if (line.starts_with(Program)) line.erase(0, Program.size());
-      sweepUsage_ = line;
-    }
+    sweepUsage_ = SweepProblem(run.status, run.errors);
   }
   if (!sweepUsage_.empty()) SetStatus(sweepUsage_);
 }
@@ -567,7 +561,6 @@ void TEntwurf::Layout() {
   place(notes_, hasNotes, left, notesTop, width, 2 * (Row - 8));
   const int room = notesTop - Gap - y;
 
-  const bool hasChart = chart_->Chart().has_value() || (solved && !result_.sweep);
   const int valuesHeight = std::min(150, std::max(60, room / 4));
   const int chartHeight = std::max(120, room - valuesHeight - 2 * (Row - 6) - Gap);
   place(chart_->Handle(), solved, left, y, width, chartHeight);
@@ -575,7 +568,6 @@ void TEntwurf::Layout() {
   place(chartValuesCaption_, solved, left, y + chartHeight + Row - 6, width, Row - 8);
   place(chartValues_, solved, left, y + chartHeight + 2 * (Row - 6), width,
         room - chartHeight - 2 * (Row - 6));
-  (void)hasChart;
   const bool hasSweep = result_.sweep && result_.missing.empty();
   place(sweepCaption_, hasSweep, left, y, width, Row - 8);
   place(sweep_, hasSweep, left, y + Row - 8, width, room - (Row - 8));
