@@ -8,9 +8,9 @@
 #include "core/calculators.h"
 #include "core/decimal.h"
 #include "core/elementary.h"
-#include "core/proximity.h"
+#include "core/medhurst.h"
 #include "core/real_coil.h"
-#include "core/rosa_targets.h"
+#include "core/wire_targets.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -139,9 +139,12 @@ std::optional<Answer> ReadEachKnown(const QuestionForm& form,
       const Q quantity = form.knowns[i];
       if (windowRank(quantity) != rank) continue;
       const QuantityRead read = ReadQuantityValue(texts[i]);
-      if (read.value == 0) rejected(i, read.position);
+      // A permittivity has no window field: a zero read is a value, which
+      // the refusals explain, not an absence.
+      const bool valueOfZero = quantity == Q::Permittivity && read.position == 0;
+      if (read.value == 0 && !valueOfZero) rejected(i, read.position);
       const bool divided = quantity == Q::Diameter || quantity == Q::Length;
-      usable = usable && (divided ? read.value / 1000 != 0 : read.value != 0);
+      usable = usable && (divided ? read.value / 1000 != 0 : read.value != 0 || valueOfZero);
       knowns.Set(quantity, read.value);
     }
   }
@@ -152,8 +155,15 @@ std::optional<Answer> ReadEachKnown(const QuestionForm& form,
 constexpr const char* OutsideMedhurstsTable =
     "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle (l/D bis 10, p/d von 1 bis 10)";
 
+const Extended GreatestPermittivity = 10'000;
+// The self-capacitance is known for l/D from 0.1 (both mountings) up to
+// 50 (grounded, Medhurst's table).
+const Extended LeastLengthOverDiameter = FromEncoding({0x3FFB, 0xCCCCCCCCCCCCCCCD});  // 0.1
+const Extended GreatestGroundedLengthOverDiameter = 50;
+
 // Why a coil wound from wire is refused, checking what the knowns hold.
-std::optional<std::string> WireRefusalOf(const QuestionForm& form, const Answer& knowns) {
+std::optional<std::string> WireRefusalOf(const QuestionForm& form, const Answer& knowns,
+                                         Mounting mounting) {
   const bool hasTurns = knowns.Has(Q::Turns), hasLength = knowns.Has(Q::Length);
   if (hasTurns && knowns[Q::Turns] < 1)
     return "N: weniger als eine Windung, f\u00fcr die die Modelle des Drahts nicht gelten";
@@ -163,41 +173,79 @@ std::optional<std::string> WireRefusalOf(const QuestionForm& form, const Answer&
       return "D/l liegt au\u00dferhalb von 1e-4 bis 1e4, wo die Modelle des Drahts "
              "gepr\u00fcft sind";
   }
-  if (knowns.Has(Q::Permittivity) && knowns[Q::Permittivity] < 1)
-    return "er: kleiner als 1, die relative Permittivit\u00e4t eines Stoffs ist mindestens 1";
+  if (knowns.Has(Q::Permittivity)) {
+    const Extended permittivity = knowns[Q::Permittivity];
+    if (permittivity < 1)
+      return "er: kleiner als 1, die relative Permittivit\u00e4t eines Stoffs ist mindestens 1";
+    if (permittivity > GreatestPermittivity)
+      return "er: gr\u00f6\u00dfer als 10000, so hoch ist die Permittivit\u00e4t keines "
+             "Spulenk\u00f6rpers";
+    if (mounting == Mounting::Grounded && permittivity != 1)
+      return "er: nur frei aufgebaut; geerdet gilt Medhursts gemessene Eigenkapazit\u00e4t, "
+             "die vom K\u00f6rper nicht abh\u00e4ngt";
+  }
+  if (!(knowns[Q::WireDiameter] < knowns[Q::Diameter]))
+    return "d: nicht d\u00fcnner als der Durchmesser D, so passt der Draht in keine Windung";
   if (!hasTurns || !hasLength) return std::nullopt;
   const Extended pitch = Checked(knowns[Q::Length] / knowns[Q::Turns]);
-  if (knowns[Q::WireDiameter] > pitch)
+  if (knowns[Q::WireDiameter] > Checked(pitch + pitch * ReadingTolerance))
     return "d: dicker als die Steigung l/N, die Windungen \u00fcberlappen";
-  if (form.question == Question::CoilInductance) return std::nullopt;
+  if (!TakesMounting(form)) return std::nullopt;
   if (pitch >= Checked(Pi * knowns[Q::Diameter]))
     return "l: die Steigung l/N ist nicht kleiner als der Umfang \u03c0D";
+  const Extended lengthOverDiameter = Checked(knowns[Q::Length] / knowns[Q::Diameter]);
+  if (lengthOverDiameter < LeastLengthOverDiameter)
+    return "l: l/D kleiner als 0,1, k\u00fcrzer als jede Spule, deren Eigenkapazit\u00e4t "
+           "gemessen ist";
+  if (mounting == Mounting::Grounded && lengthOverDiameter > GreatestGroundedLengthOverDiameter)
+    return "l: l/D gr\u00f6\u00dfer als 50, l\u00e4nger als jede Spule in Medhursts Tabelle "
+           "der Eigenkapazit\u00e4t";
   if (form.question == Question::Quality &&
-      !MedhurstProximityFactor(Checked(knowns[Q::Length] / knowns[Q::Diameter]),
-                               Checked(pitch / knowns[Q::WireDiameter])))
+      !MedhurstProximityFactor(lengthOverDiameter, Checked(pitch / knowns[Q::WireDiameter])))
     return OutsideMedhurstsTable;
   return std::nullopt;
 }
 
-// srf and Q of a coil wound from wire.
-void SolveWound(const QuestionForm& form, Answer& answer) {
+// srf and Q of a coil wound from wire, as it is mounted.
+void SolveWound(const QuestionForm& form, Mounting mounting, Answer& answer) {
   const WoundCoil coil = WoundCoilOf(answer);
-  const Extended permittivity = answer[Q::Permittivity];
-  const SelfResonance resonance = SelfResonanceOf(coil, permittivity);
-  answer.Set(Q::SelfResonance, resonance.frequency);
-  answer.Set(Q::SelfCapacitance, SelfCapacitance(coil, permittivity));
-  if (form.question != Question::Quality || answer[Q::Frequency] >= resonance.frequency) return;
+  std::optional<WireInductance> inductance;
+  Extended selfCapacitance, selfResonance;
+  if (mounting == Mounting::Free) {
+    const Extended permittivity = answer[Q::Permittivity];
+    selfResonance = SelfResonanceOf(coil, permittivity).frequency;
+    selfCapacitance = SelfCapacitance(coil, permittivity);
+  } else {
+    inductance = WoundCoilInductance(coil);
+    selfCapacitance = *GroundedSelfCapacitance(coil);
+    selfResonance = ResonanceFrequency(inductance->value, selfCapacitance);
+    answer.wireModel = inductance->model;
+  }
+  answer.mounting = mounting;
+  answer.Set(Q::SelfResonance, selfResonance);
+  answer.Set(Q::SelfCapacitance, selfCapacitance);
+  if (form.question != Question::Quality || answer[Q::Frequency] >= selfResonance) return;
   const std::optional<Extended> proximity =
       MedhurstProximityFactor(Checked(coil.length / coil.diameter),
                               Checked(Checked(coil.length / coil.turns) / coil.wire));
   if (!proximity) return;
-  const CoilAtFrequency at = CoilAt(coil, resonance, answer[Q::Frequency], *proximity);
+  if (!inductance) inductance = WoundCoilInductance(coil);
+  const CoilAtFrequency at =
+      CoilAt(coil, *inductance, selfResonance, answer[Q::Frequency], *proximity);
+  answer.wireModel = inductance->model;
   answer.Set(Q::Inductance, at.inductance);
   answer.Set(Q::EffectiveInductance, at.effectiveInductance);
   answer.Set(Q::Reactance, at.reactance);
   answer.Set(Q::DcResistance, at.dcResistance);
   answer.Set(Q::AcResistance, at.acResistance);
   answer.Set(Q::Quality, at.quality);
+}
+
+// A wound coil's inductance, noted in the answer with its model.
+Extended WoundInductanceOf(const WoundCoil& coil, Answer& answer) {
+  const WireInductance inductance = WoundCoilInductance(coil);
+  answer.wireModel = inductance.model;
+  return inductance.value;
 }
 
 }  // namespace
@@ -217,15 +265,15 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
 }
 
 std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
-                                     const Answer& knowns) {
+                                     const Answer& knowns, Mounting mounting) {
   fpu::Scope scope;
   for (int i = 0; i < form.knownCount; ++i) {
     if (knowns[form.knowns[i]] < 0)
       return std::string(SymbolOf(form.knowns[i])) +
              ": negativer Wert, nur positive Werte sind m\u00f6glich";
   }
+  if (IsWound(form, model)) return WireRefusalOf(form, knowns, mounting);
   if (form.resonance || model == CoilModel::Simple) return std::nullopt;
-  if (model == CoilModel::Rosa || !TakesCoilModel(form)) return WireRefusalOf(form, knowns);
   const Coil coil = CoilOf(knowns);
   if (form.question == Question::Length) {
     // The shapes of the range's ends, A·G giving the inductance.
@@ -243,7 +291,8 @@ std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
   return std::nullopt;
 }
 
-Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
+Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns,
+             Mounting mounting) {
   fpu::Scope scope;
   Answer answer = knowns;
   std::apply([](auto&... values) { fpu::Begin(values...); }, answer.values);
@@ -260,15 +309,18 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
                  ReciprocalOfResonance(answer[Q::Frequency], answer[Q::Capacitance]));
       break;
     case Question::CoilInductance:
-      answer.Set(Q::Inductance, model == CoilModel::Rosa ? RosaInductance(WoundCoilOf(answer))
-                                                         : CoilInductanceOf(CoilOf(answer), model));
+      answer.Set(Q::Inductance, model == CoilModel::Rosa
+                                    ? WoundInductanceOf(WoundCoilOf(answer), answer)
+                                    : CoilInductanceOf(CoilOf(answer), model));
       break;
     case Question::Turns: {
       if (model == CoilModel::Rosa) {
         if (const std::optional<Extended> turns =
-                RosaTurnsFor(answer[Q::Diameter], answer[Q::Length], answer[Q::WireDiameter],
-                             answer[Q::Inductance]))
+                WireTurnsFor(answer[Q::Diameter], answer[Q::Length], answer[Q::WireDiameter],
+                             answer[Q::Inductance])) {
           answer.Set(Q::Turns, *turns);
+          WoundInductanceOf(WoundCoilOf(answer), answer);
+        }
         break;
       }
       const Coil coil = CoilOf(answer);
@@ -278,9 +330,11 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
     case Question::Length: {
       if (model == CoilModel::Rosa) {
         if (const std::optional<Extended> length =
-                RosaLengthFor(answer[Q::Diameter], answer[Q::Turns], answer[Q::WireDiameter],
-                              answer[Q::Inductance]))
+                WireLengthFor(answer[Q::Diameter], answer[Q::Turns], answer[Q::WireDiameter],
+                              answer[Q::Inductance])) {
           answer.Set(Q::Length, *length);
+          WoundInductanceOf(WoundCoilOf(answer), answer);
+        }
         break;
       }
       const Coil coil = CoilOf(answer);
@@ -289,10 +343,31 @@ Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns) {
       break;
     }
     case Question::SelfResonance:
-    case Question::Quality: SolveWound(form, answer); break;
+    case Question::Quality: SolveWound(form, mounting, answer); break;
   }
   return answer;
 }
+
+namespace {
+
+// No length gives the target: above the closest winding's inductance, or
+// below the least, which is found again to be named.
+std::string RefusalOfLength(const Answer& answer) {
+  fpu::Scope scope;
+  const Extended diameter = answer[Q::Diameter], turns = answer[Q::Turns];
+  const Extended wire = answer[Q::WireDiameter];
+  if (const std::optional<LengthRange> lengths = WireLengths(diameter, turns, wire)) {
+    const LeastInductance least = LeastWireInductance(diameter, turns, wire, *lengths);
+    if (answer[Q::Inductance] < least.inductance)
+      return "L: kleiner als jede Spule aus N Windungen dieses Drahts auf D, die kleinste gibt " +
+             Rescaled(Q::Inductance, least.inductance) + " bei l = " +
+             Rescaled(Q::Length, least.length);
+  }
+  return "L: keine Spule aus diesem Draht mit l von N\u00b7d und D/1e4 bis 1e4\u00b7D "
+         "gibt diese Induktivit\u00e4t";
+}
+
+}  // namespace
 
 std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answer& answer) {
   if (answer.Has(form.unknown)) return std::nullopt;
@@ -303,10 +378,14 @@ std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answe
     case Question::Turns:
       return "L: keine Spule aus diesem Draht mit 1 bis l/d Windungen gibt diese "
              "Induktivit\u00e4t";
-    default:
-      return "L: keine Spule aus diesem Draht mit l von N\u00b7d und D/1e4 bis 1e4\u00b7D "
-             "gibt diese Induktivit\u00e4t";
+    case Question::Length: return RefusalOfLength(answer);
+    case Question::Frequency:
+    case Question::Capacitance:
+    case Question::Inductance:
+    case Question::CoilInductance:
+    case Question::SelfResonance: break;
   }
+  return std::nullopt;
 }
 
 void AddImpedanceAndReactance(Answer& answer) {
@@ -349,7 +428,7 @@ StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
         if (model == CoilModel::Rosa) {
           WoundCoil coil = WoundCoilOf(answer);
           coil.turns = value->value;
-          value->gives = RosaInductance(coil);
+          value->gives = WoundCoilInductance(coil).value;
           break;
         }
         Coil coil = CoilOf(answer);
@@ -361,7 +440,7 @@ StandardValues NearestStandardValues(const QuestionForm& form, CoilModel model,
         if (model == CoilModel::Rosa) {
           WoundCoil coil = WoundCoilOf(answer);
           coil.length = value->value;
-          value->gives = RosaInductance(coil);
+          value->gives = WoundCoilInductance(coil).value;
           break;
         }
         Coil coil = CoilOf(answer);

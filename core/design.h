@@ -20,6 +20,7 @@
 #include "core/nagaoka_coil.h"
 #include "core/quantity.h"
 #include "core/series.h"
+#include "core/wire_models.h"
 
 namespace tavelin {
 
@@ -174,6 +175,18 @@ inline bool TakesCoilModel(const QuestionForm& form) {
          form.question == Question::Length;
 }
 
+// Whether the question is about a coil's self-resonance, which depends on
+// how the coil is mounted: srf and Q.
+inline bool TakesMounting(const QuestionForm& form) {
+  return form.question == Question::SelfResonance || form.question == Question::Quality;
+}
+
+// Whether the question's coil is wound from wire, under the model chosen:
+// coil, N and l by Rosa's model, srf and Q under any.
+inline bool IsWound(const QuestionForm& form, CoilModel model) {
+  return TakesMounting(form) || (TakesCoilModel(form) && model == CoilModel::Rosa);
+}
+
 // What a standard value of the unknown gives for the quantity the user
 // started from: f for C and for the resonance's L, the coil's L for N and
 // l; the coil's own L gives nothing.
@@ -196,9 +209,13 @@ inline std::optional<Quantity> StandardValuesGive(const QuestionForm& form) {
 namespace tavelin::inline TAVELIN_BACKEND {
 
 // What a row holds, by Quantity; D and l in metres as read, not divided.
+// A wound coil's row says besides which model gave its inductance, where
+// one was computed, and how the coil was taken to be mounted (srf, Q).
 struct Answer {
   std::array<Extended, QuantityCount> values{};
   std::array<bool, QuantityCount> present{};
+  std::optional<WireModel> wireModel;
+  std::optional<Mounting> mounting;
 
   Extended operator[](Quantity quantity) const { return values[static_cast<int>(quantity)]; }
   bool Has(Quantity quantity) const { return present[static_cast<int>(quantity)]; }
@@ -239,19 +256,29 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
 //   f L=-1u C=1n                 -> "L: negativer Wert, nur positive Werte sind m\u00f6glich"
 //   coil D=1 l=10u N=1, Nagaoka   -> "D/l liegt au\u00dferhalb von 1e-4 bis 1e4, ..."
 //   l D=35,79m N=1 L=49,41u, Nagaoka -> "L: keine Spule mit D/l von 1e-4 bis 1e4 ..."
-// A coil wound from wire is refused besides where its models do not hold:
-// fewer than one turn, a wire thicker than the pitch p = l/N (the turns
-// would overlap), a pitch not below the circumference πD (srf, Q), a
-// relative permittivity below 1, and for Q a coil outside Medhurst's
-// table (l/D up to 10, p/d up to 10).
+// A coil wound from wire is refused besides where it cannot be or its
+// models do not hold: fewer than one turn, a wire not thinner than the
+// coil's diameter, a wire thicker than the pitch p = l/N (the turns would
+// overlap; d may exceed p by 2^-56 of p, so that a close-wound coil passes
+// however its values are typed), a pitch not below the circumference πD
+// (srf, Q), a relative permittivity below 1 or above 10000, for srf and Q
+// an l/D below 0.1, where no self-capacitance was measured, and grounded
+// an l/D above 50 or a permittivity other than 1 (Medhurst's capacitance
+// takes none), and for Q a coil outside Medhurst's table of Φ (l/D up to
+// 10, p/d up to 10).
 //   coil D=20m l=10m N=10 d=1,5m, Rosa -> "d: dicker als die Steigung l/N, ..."
+//   srf D=2m l=5m N=1 d=4m             -> "d: nicht d\u00fcnner als der Durchmesser D, ..."
 std::optional<std::string> RefusalOf(const QuestionForm& form, CoilModel model,
-                                     const Answer& knowns);
+                                     const Answer& knowns, Mounting mounting = Mounting::Free);
 
 // Why a solved row has no result after all: for Q, a working frequency at
-// or above the self-resonance; for N and l by Rosa's model, a target L
-// that no coil of this wire gives. None when the row has its unknown.
+// or above the self-resonance; for N and l of a wound coil, a target L
+// that no coil of this wire gives, and for l one below the least that N
+// turns of it can give, which the message names with its length. None
+// when the row has its unknown.
 //   Q D=20m l=20m N=10 d=1m f=1G -> "f: oberhalb der Eigenresonanz"
+//   l D=20m N=10 L=400n d=1,8m   -> "L: kleiner als jede Spule ..., die kleinste gibt
+//                                    478.719 nH bei l = 151.945 mm"
 std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answer& answer);
 
 // Computes the unknown from the knowns. Throws FloatingPointFailure at the
@@ -263,13 +290,18 @@ std::optional<std::string> RefusalOfSolved(const QuestionForm& form, const Answe
 //   N:            √(((L·1000)·l') / (D'·D')), with L / (NagaokaScale · K) for Nagaoka
 //   l:            l' = ((D'·D')·(N·N)) / (L·1000), l = l'·1000; for Nagaoka the
 //                 length whose coil L comes nearest L (NagaokaLengthFor)
-//   Rosa:         RosaInductance, and for N and l the turns from 1 to l/d
-//                 or the length from N·d to 1e4·D whose coil comes nearest L
-//   srf:          fsrf and Cs (SelfResonanceOf, SelfCapacitance)
+//   Rosa:         WoundCoilInductance (Rosa's or the helix's, which the
+//                 answer names), and for N and l the turns from 1 to l/d or
+//                 the length on the falling branch from N·d whose coil
+//                 comes nearest L (wire_targets.h)
+//   srf:          fsrf and Cs as mounted: free, SelfResonanceOf and
+//                 SelfCapacitance; grounded, GroundedSelfCapacitance and
+//                 ResonanceFrequency of the coil's L with it
 //   Q:            Q, L, Leff, X, Rdc, Rac, Cs and fsrf (CoilAt); Q left
 //                 out at or above the self-resonance (RefusalOfSolved)
 //   f L=4,7u C=2,2n -> f = 1565474.6...;  coil D=10m l=12m N=5 -> L = 208.333e-9
-Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns);
+Answer Solve(const QuestionForm& form, CoilModel model, const Answer& knowns,
+             Mounting mounting = Mounting::Free);
 
 // What a resonance row reports besides: Z0 = √(L / C) and X = ω·L with
 // ω = f·2π, each left out where it fails (X of an infinite L, whose f is 0).

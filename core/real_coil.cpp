@@ -2,6 +2,8 @@
 #include "core/real_coil.h"
 
 #include "core/bessel.h"
+#include "core/helix.h"
+#include "core/medhurst.h"
 #include "core/calculators.h"
 #include "core/elementary.h"
 #include "core/nagaoka.h"
@@ -99,6 +101,24 @@ Extended SelfCapacitance(WoundCoil coil, Extended permittivity) {
   return Checked(coil.diameter * (timeDelay / cosSquared + axialField));
 }
 
+WireInductance WoundCoilInductance(WoundCoil coil) {
+  fpu::Scope scope;
+  fpu::Begin(coil.diameter, coil.length, coil.turns, coil.wire);
+  const Extended rosaUpTo = Checked(coil.diameter + coil.diameter * ReadingTolerance);
+  if (Checked(Pitch(coil) * 10) <= rosaUpTo) return {RosaInductance(coil), WireModel::Rosa};
+  return {HelixInductance(coil), WireModel::Helix};
+}
+
+std::optional<Extended> GroundedSelfCapacitance(WoundCoil coil) {
+  fpu::Scope scope;
+  fpu::Begin(coil.diameter, coil.length);
+  const std::optional<Extended> factor =
+      MedhurstSelfCapacitanceFactor(Checked(coil.length / coil.diameter));
+  if (!factor) return std::nullopt;
+  // H pF/cm · D cm = H · D · 1e-10 F.
+  return Checked(*factor * coil.diameter / 10'000'000'000);
+}
+
 SelfResonance SelfResonanceOf(WoundCoil coil, Extended permittivity) {
   fpu::Scope scope;
   fpu::Begin(coil.diameter, coil.length, coil.turns, permittivity);
@@ -129,19 +149,21 @@ SelfResonance SelfResonanceOf(WoundCoil coil, Extended permittivity) {
   return result;
 }
 
-CoilAtFrequency CoilAt(WoundCoil coil, const SelfResonance& resonance, Extended frequency,
-                       Extended proximity) {
+CoilAtFrequency CoilAt(WoundCoil coil, const WireInductance& inductance, Extended selfResonance,
+                       Extended frequency, Extended proximity) {
   fpu::Scope scope;
-  fpu::Begin(coil.diameter, coil.length, coil.turns, coil.wire, frequency, proximity);
   CoilAtFrequency result;
-  result.inductance = RosaInductance(coil);
+  result.inductance = inductance.value;
+  fpu::Begin(coil.diameter, coil.length, coil.turns, coil.wire, result.inductance, selfResonance,
+             frequency, proximity);
   const Extended section = Checked(Pi * coil.wire * coil.wire / 4);
-  result.dcResistance = Checked(CopperResistivity * resonance.wireLength / section);
+  result.dcResistance = Checked(CopperResistivity * WireLength(coil) / section);
   const Extended skinDepth =
       Checked(Sqrt(CopperResistivity / (Pi * frequency * MagneticConstant)));
-  const Extended skin = SkinEffectRatio(Checked(coil.wire / 2 / skinDepth));
-  result.acResistance = Checked(result.dcResistance * skin * proximity);
-  const Extended ratio = Checked(frequency / resonance.frequency);
+  const RoundWireLoss loss = RoundWireLossOf(Checked(coil.wire / 2 / skinDepth));
+  const Extended factor = Checked(loss.skin + (proximity - 1) / 2 * loss.transverse);
+  result.acResistance = Checked(result.dcResistance * factor);
+  const Extended ratio = Checked(frequency / selfResonance);
   const Extended below = Checked(1 - ratio * ratio);
   result.effectiveInductance = Checked(result.inductance / below);
   result.reactance = Checked(frequency * TwoPi * result.effectiveInductance);

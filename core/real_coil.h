@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A single-layer coil as it is wound: round wire of diameter d at the
 // pitch p = l / N, with the wire's own inductance, the coil's
-// self-capacitance and self-resonance, and its losses. Every step is an
-// Extended operation or a function of elementary.h, bessel.h and
-// skin_effect.h, so every backend gives the same bits.
+// self-capacitance and self-resonance as it is mounted, and its losses.
+// Every step is an Extended operation or a function of elementary.h,
+// bessel.h and skin_effect.h, so every backend gives the same bits.
 //
 // The models and their sources:
-//   L    Nagaoka's current sheet less Rosa's round-wire correction,
-//        μ0 (D/2) N (k_s + k_m), with k_s = 5/4 - ln(2p/d) and k_m the
-//        extended Grover series; a few parts in 10,000 for close-wound
-//        coils (D. W. Knight, "Solenoids", 2016).
-//   Cs   Knight's self-capacitance (2016): the time-delay and the induced
-//        axial-field terms.
-//   fsrf Knight's half-wave helical line with end loading (2016).
-//   R, Q the skin effect of the round wire (exact Bessel form) times
-//        Medhurst's empirical proximity factor (proximity.h).
+//   L    for p <= D/10, Nagaoka's current sheet less Rosa's round-wire
+//        correction, μ0 (D/2) N (k_s + k_m), with k_s = 5/4 - ln(2p/d) and
+//        k_m the extended Grover series; a few parts in 10,000 for
+//        close-wound coils (D. W. Knight, "Solenoids", 2016), within 0.4 %
+//        of the helix up to p = D/10. Beyond, where the corrections'
+//        straight turns no longer hold, the helix's own integral (helix.h).
+//   Cs   free: Knight's self-capacitance (2016), the time-delay and the
+//        induced axial-field terms, from his data for l/D >= 0.1;
+//        grounded at one end: Medhurst's (medhurst.h).
+//   fsrf free: Knight's half-wave helical line with end loading (2016);
+//        grounded: the lumped L with Medhurst's Cs.
+//   R, Q the wire's own skin effect plus the loss of the eddy currents the
+//        other turns' field drives in it, F(x) + ((Φ - 1)/2)·G(x)
+//        (skin_effect.h), with Medhurst's empirical proximity factor Φ
+//        (medhurst.h) as the weight that makes the high-frequency limit his
+//        measured Φ·F: R = Rdc at DC, rising as f² at first.
 #pragma once
 
+#include <optional>
+
 #include "core/floating_point.h"
+#include "core/wire_models.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 
@@ -28,6 +38,12 @@ inline constexpr Extended MagneticConstant = FromEncoding({0x3FEB, 0xA8A9B87C701
 inline constexpr Extended ElectricConstant = FromEncoding({0x3FDA, 0x9BC3B78AC88A7DF3});
 inline constexpr Extended SpeedOfLight = 299'792'458;
 inline constexpr Extended CopperResistivity = FromEncoding({0x3FE5, 0x94195C259DA71B34});
+
+// How far apart two values may be and still count as one: what reading
+// and dividing typed values may add (2^-56 of them), far below any wire's
+// tolerance. A close-wound coil, d = l/N, or one at p = D/10, passes as
+// such however its values are typed.
+inline constexpr Extended ReadingTolerance = FromEncoding({0x3FFF - 56, 0x8000000000000000});
 
 // In metres: the diameter D to the wire's centres, the winding length l
 // and the bare wire's diameter d; N turns, not necessarily whole.
@@ -45,12 +61,28 @@ Extended RosaMutualTerm(Extended turns);
 // window divides them) less Rosa's correction. For d <= p and N >= 1.
 Extended RosaInductance(WoundCoil coil);
 
+// The coil's inductance at low frequency by the model that holds at its
+// pitch: Rosa's for p <= D/10 (within ReadingTolerance), the helix's
+// (HelixInductance) beyond.
+//   D = 20 mm, N = 10, d = 1.8 mm: l = 20 mm -> 1268.68 nH, Rosa;
+//   l = 100 mm -> 510.99 nH, helix
+struct WireInductance {
+  Extended value;
+  WireModel model;
+};
+WireInductance WoundCoilInductance(WoundCoil coil);
+
 // The self-capacitance in farads, on a former of relative permittivity
 // `permittivity` (1 for air), with λ = l/D and K = K(D/l) Nagaoka's:
 //   D · (C_TDW / cos²ψ + C_IAE),  cos²ψ = 1 - (p / (πD))²,
 //   C_TDW = (4ε0/π) λ (1 + (1/K - 1)(1 + εi)/2),
 //   C_IAE = 2ε0 (εi + 1) / ln(1 + π²λ).
 Extended SelfCapacitance(WoundCoil coil, Extended permittivity);
+
+// The self-capacitance of the coil grounded at one end, in farads:
+// Medhurst's H(l/D) pF per cm of D. None for l/D outside 0.1 to 50.
+//   D = 20 mm, l/D = 1 -> 0.92 pF
+std::optional<Extended> GroundedSelfCapacitance(WoundCoil coil);
 
 // The self-resonance: the wire's length √((πDN)² + l²), the velocity
 // factor VF of the helical line and f_srf = VF · c / (2 · wire length),
@@ -62,15 +94,19 @@ struct SelfResonance {
 };
 SelfResonance SelfResonanceOf(WoundCoil coil, Extended permittivity);
 
-// The coil at the working frequency f below its self-resonance, with the
-// proximity factor Φ given (proximity.h):
-//   R_dc = ρ · wire length / (π d² / 4),  R_ac = R_dc · skin ratio · Φ,
+// The coil at the working frequency f below its self-resonance f_srf (as
+// it is mounted), with the proximity factor Φ given (medhurst.h) and
+// x = (d/2) / δ, δ = √(ρ / (π f μ0)):
+//   R_dc = ρ · wire length / (π d² / 4),  R_ac = R_dc · (F(x) + (Φ - 1)/2 · G(x)),
 //   L_eff = L / s,  R_eff = R_ac / s²,  s = 1 - (f / f_srf)²,
-//   X = 2πf · L_eff,  Q = X / R_eff.
+//   X = 2πf · L_eff,  Q = X / R_eff,
+// with the coil's L (WoundCoilInductance) given.
+//   1 mm wire, l/D = 1, p/d = 1.25 (Φ = 3.17): R_ac / R_dc = 1.0925 at
+//   10 kHz, 3.5236 at 100 kHz, 11.703 at 1 MHz, 37.631 at 10 MHz
 struct CoilAtFrequency {
   Extended inductance, effectiveInductance, reactance, dcResistance, acResistance, quality;
 };
-CoilAtFrequency CoilAt(WoundCoil coil, const SelfResonance& resonance,
+CoilAtFrequency CoilAt(WoundCoil coil, const WireInductance& inductance, Extended selfResonance,
                        Extended frequency, Extended proximity);
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

@@ -98,11 +98,11 @@ class RowRunner {
     try {
       const std::optional<Answer> knowns = ReadKnowns(form, row.texts, rejections);
       std::optional<std::string> refusal;
-      if (knowns) refusal = RefusalOf(form, invocation_.model, *knowns);
+      if (knowns) refusal = RefusalOf(form, invocation_.model, *knowns, invocation_.mounting);
       // Made where it stays: a copy would wait for the values just stored.
       Answer answer;
       if (knowns && !refusal) {
-        answer = Solve(form, invocation_.model, *knowns);
+        answer = Solve(form, invocation_.model, *knowns, invocation_.mounting);
         refusal = RefusalOfSolved(form, answer);
       }
       if (knowns && !refusal) {

@@ -6,7 +6,8 @@
 namespace tavelin::calc {
 namespace {
 
-constexpr std::string_view OptionsWithValue[] = {"--model", "--series", "--unit", "--format"};
+constexpr std::string_view OptionsWithValue[] = {"--model", "--mount", "--series", "--unit",
+                                                 "--format"};
 
 bool TakesValue(std::string_view name) {
   for (const std::string_view option : OptionsWithValue)
@@ -28,7 +29,7 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     const std::vector<std::string>& arguments) {
   Invocation invocation;
   std::vector<std::string_view> operands;
-  std::optional<std::string_view> model, series, unit;
+  std::optional<std::string_view> model, mount, series, unit;
   bool formatGiven = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -60,6 +61,7 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
       return UsageError{"der Option " + Quoted(name) + " fehlt ihr Wert"};
     }
     if (name == "--model") model = value;
+    if (name == "--mount") mount = value;
     if (name == "--series") series = value;
     if (name == "--unit") unit = value;
     if (name == "--format") {
@@ -88,6 +90,13 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
 
   if (model && !TakesCoilModel(form))
     return UsageError{"--model gilt nur f\u00fcr coil, N und l"};
+  if (mount) {
+    if (!TakesMounting(form)) return UsageError{"--mount gilt nur f\u00fcr srf und Q"};
+    if (*mount == NameOf(Mounting::Grounded))
+      invocation.mounting = Mounting::Grounded;
+    else if (*mount != NameOf(Mounting::Free))
+      return UsageError{"unbekannter Aufbau " + Quoted(*mount) + " (free, grounded)"};
+  }
   if (series) {
     if (form.question == Question::Frequency || wound)
       return UsageError{"--series gilt nur f\u00fcr C, L, coil, N und l"};

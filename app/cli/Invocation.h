@@ -19,6 +19,7 @@ enum class Format { Text, Tsv, Csv, Json };
 struct Invocation {
   const QuestionForm* form = nullptr;
   CoilModel model = CoilModel::Simple;
+  Mounting mounting = Mounting::Free;  // --mount, for srf and Q
   const Series* series = nullptr;     // --series
   const DisplayUnit* unit = nullptr;  // --unit
   bool raw = false;

@@ -23,9 +23,29 @@ std::vector<Quantity> Columns(const QuestionForm& form) {
   return columns;
 }
 
+// The words a wound coil's row holds after its values: the model that gave
+// its inductance, where one was computed, and how it is mounted (srf, Q).
+struct Word {
+  std::string_view name;
+  std::string_view (*of)(const Answer&);
+};
+std::vector<Word> Words(const Invocation& invocation) {
+  std::vector<Word> words;
+  if (IsWound(*invocation.form, invocation.model))
+    words.push_back({"model", [](const Answer& answer) {
+                       return answer.wireModel ? NameOf(*answer.wireModel) : std::string_view();
+                     }});
+  if (TakesMounting(*invocation.form))
+    words.push_back({"mount", [](const Answer& answer) {
+                       return answer.mounting ? NameOf(*answer.mounting) : std::string_view();
+                     }});
+  return words;
+}
+
 class TextWriter : public RowWriter {
  public:
-  explicit TextWriter(const Invocation& invocation) : invocation_(invocation) {}
+  explicit TextWriter(const Invocation& invocation)
+      : invocation_(invocation), words_(Words(invocation)) {}
 
   void Computed(const RowOutcome& row, std::string& out) const override {
     const QuestionForm& form = *invocation_.form;
@@ -39,6 +59,10 @@ class TextWriter : public RowWriter {
     if (row.standard) {
       Side(out, "below", row.standard->below);
       Side(out, "above", row.standard->above);
+    }
+    for (const Word& word : words_) {
+      const std::string_view value = word.of(answer);
+      if (!value.empty()) out.append("  ").append(word.name).append("=").append(value);
     }
     out += '\n';
   }
@@ -65,6 +89,7 @@ class TextWriter : public RowWriter {
   }
 
   const Invocation& invocation_;
+  std::vector<Word> words_;
 };
 
 // tsv and csv: a header of names, then one line of values per row.
@@ -74,11 +99,13 @@ class TableWriter : public RowWriter {
       : invocation_(invocation),
         separator_(separator),
         columns_(Columns(*invocation.form)),
+        words_(Words(invocation)),
         gives_(StandardValuesGive(*invocation.form)) {}
 
   void Header(std::string& out) const override {
     std::vector<std::string> names;
     for (const Quantity quantity : columns_) names.emplace_back(SymbolOf(quantity));
+    for (const Word& word : words_) names.emplace_back(word.name);
     if (invocation_.series) {
       for (const std::string side : {"below.", "above."}) {
         names.push_back(side + std::string(SymbolOf(invocation_.form->unknown)));
@@ -93,6 +120,7 @@ class TableWriter : public RowWriter {
     std::vector<std::string> fields;
     for (const Quantity quantity : columns_)
       fields.push_back(ShortestDecimal((*row.answer)[quantity]));
+    for (const Word& word : words_) fields.emplace_back(word.of(*row.answer));
     if (row.standard) {
       for (const std::optional<StandardValue>* side :
            {&row.standard->below, &row.standard->above}) {
@@ -106,7 +134,8 @@ class TableWriter : public RowWriter {
   }
 
   void Failed(const RowOutcome& row, std::string& out) const override {
-    std::vector<std::string> fields(columns_.size() + (invocation_.series ? (gives_ ? 4 : 2) : 0));
+    std::vector<std::string> fields(columns_.size() + words_.size() +
+                                    (invocation_.series ? (gives_ ? 4 : 2) : 0));
     fields.push_back(row.failure);
     Line(fields, out);
   }
@@ -134,6 +163,7 @@ class TableWriter : public RowWriter {
   const Invocation& invocation_;
   char separator_;
   std::vector<Quantity> columns_;
+  std::vector<Word> words_;
   std::optional<Quantity> gives_;
 };
 
@@ -207,7 +237,7 @@ void AppendJsonNumberText(Extended value, std::string& out) {
 class JsonWriter : public RowWriter {
  public:
   explicit JsonWriter(const Invocation& invocation)
-      : invocation_(invocation), columns_(Columns(*invocation.form)) {
+      : invocation_(invocation), columns_(Columns(*invocation.form)), words_(Words(invocation)) {
     for (const Quantity quantity : columns_) {
       std::string member;
       AppendJsonString(SymbolOf(quantity), member);
@@ -225,6 +255,14 @@ class JsonWriter : public RowWriter {
       out += memberOpenings_[i];
       AppendShortestDecimal((*row.answer)[columns_[i]], out);
       out += '"';
+    }
+    for (const Word& word : words_) {
+      const std::string_view value = word.of(*row.answer);
+      if (value.empty()) continue;
+      const char* separator = first ? "" : ",";
+      first = false;
+      Member(out, separator, word.name);
+      AppendJsonString(value, out);
     }
     if (row.standard) {
       Side(out, "below", row.standard->below);
@@ -269,6 +307,7 @@ class JsonWriter : public RowWriter {
 
   const Invocation& invocation_;
   std::vector<Quantity> columns_;
+  std::vector<Word> words_;
   std::vector<std::string> memberOpenings_;  // each column's name and the quote of its value
 };
 

@@ -338,31 +338,46 @@ TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
   }
 }
 
-// A coil wound from 1.8 mm wire at a pitch of 2 mm, and what its models give.
+// A coil wound from 1.8 mm wire at a pitch of 2 mm, and what its models give,
+// each row saying which model gave its inductance and how it is mounted.
 TEST(Calculator, AnswersTheWoundCoilsQuestions) {
   struct Row {
     std::vector<std::string> arguments;
     const char* output;
   };
   const Row rows[] = {
-      {{"--model=rosa", "coil", "D=20m", "l=20m", "N=10", "d=1,8m"}, "1.269 uH\n"},
+      {{"--model=rosa", "coil", "D=20m", "l=20m", "N=10", "d=1,8m"}, "1.269 uH  model=rosa\n"},
       {{"--model=nagaoka", "coil", "D=20m", "l=20m", "N=10"}, "1.359 uH\n"},
-      {{"--model=rosa", "--series=E12", "N", "D=20m", "l=20m", "L=1,269u", "d=1,8m"},
-       "10.001 Wnd  below=10 (1.269 uH)  above=11 (1.531 uH)\n"},
+      {{"--model=rosa", "coil", "D=20m", "l=100m", "N=10", "d=1,8m"}, "510.991 nH  model=helix\n"},
+      {{"--model=rosa", "--series=E12", "N", "D=20m", "l=15m", "L=1,5u", "d=1,2m"},
+       "9.788 Wnd  below=9 (1.273 uH)  above=10 (1.564 uH)  model=rosa\n"},
       {{"--model=rosa", "--series=E12", "l", "D=20m", "N=10", "L=1,269u", "d=1,8m"},
-       "19.992 mm  below=18m (1.355 uH)  above=22m (1.194 uH)\n"},
-      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m"}, "194.595 MHz\n"},
-      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m", "er=2,25"}, "169.608 MHz\n"},
-      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"}, "209.018\n"},
+       "19.992 mm  below=18m (1.355 uH)  above=22m (1.195 uH)  model=rosa\n"},
+      {{"--model=rosa", "l", "D=20m", "N=10", "L=1u", "d=1,8m"}, "28.980 mm  model=helix\n"},
+      // Close-wound, the wire's diameter typed either way.
+      {{"--model=rosa", "coil", "D=0.1", "l=0.001", "N=10", "d=0.0001"}, "33.987 uH  model=rosa\n"},
+      {{"--model=rosa", "coil", "D=0.1", "l=0.001", "N=10", "d=0,1m"}, "33.987 uH  model=rosa\n"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m"}, "194.595 MHz  mount=free\n"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m", "er=2,25"}, "169.608 MHz  mount=free\n"},
+      {{"--mount=grounded", "srf", "D=20m", "l=20m", "N=10", "d=1,8m"},
+       "147.316 MHz  model=rosa  mount=grounded\n"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"}, "212.730  model=rosa  mount=free\n"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=1k"}, "1.846  model=rosa  mount=free\n"},
+      {{"--mount=grounded", "Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"},
+       "212.311  model=rosa  mount=grounded\n"},
       {{"--format=tsv", "Q", "20m", "20m", "10", "1,8m", "10M"},
-       "D\tl\tN\td\tf\ter\tQ\tL\tLeff\tX\tRdc\tRac\tCs\tfsrf\terror\n"
-       "0.02\t0.02\t10\t0.0017999999999999999999\t10000000\t1\t209.0175366455173221\t"
+       "D\tl\tN\td\tf\ter\tQ\tL\tLeff\tX\tRdc\tRac\tCs\tfsrf\tmodel\tmount\terror\n"
+       "0.02\t0.02\t10\t0.0017999999999999999999\t10000000\t1\t212.7302974434594378\t"
        "0.0000012686777336331520637\t0.0000012720369534133547037\t79.92443895876274407\t"
-       "0.004259193131187288096\t0.3803645646893614926\t6.2472412308836133255e-13\t"
-       "194594541.8044303504\t\n"},
+       "0.004259193131187288096\t0.37372609963912424653\t6.2472412308836133255e-13\t"
+       "194594541.8044303504\trosa\tfree\t\n"},
+      {{"--format=json", "srf", "20m", "20m", "10", "1,8m"},
+       "{\"D\":\"0.02\",\"l\":\"0.02\",\"N\":\"10\",\"d\":\"0.0017999999999999999999\","
+       "\"er\":\"1\",\"fsrf\":\"194594541.8044303504\",\"Cs\":\"6.2472412308836133255e-13\","
+       "\"mount\":\"free\"}\n"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1]);
+    SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1] + " " + row.arguments[2]);
     const Result result = Calc(row.arguments);
     EXPECT_EQ(result.output, row.output);
     EXPECT_EQ(result.errors, "");
@@ -372,7 +387,7 @@ TEST(Calculator, AnswersTheWoundCoilsQuestions) {
   EXPECT_EQ(Calc({"srf", "-"}, "20m 20m 10 1,8m\nD=20m l=20m N=10 d=1,8m er=2,25\n"
                                "20m 20m 10 1,8m 2,25\n")
                 .output,
-            "194.595 MHz\n169.608 MHz\n169.608 MHz\n");
+            "194.595 MHz  mount=free\n169.608 MHz  mount=free\n169.608 MHz  mount=free\n");
 }
 
 TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
@@ -383,12 +398,27 @@ TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
   const Row rows[] = {
       {{"--model=rosa", "coil", "D=20m", "l=10m", "N=10", "d=1,5m"},
        "d: dicker als die Steigung l/N, die Windungen \u00fcberlappen"},
+      {{"srf", "D=2m", "l=5m", "N=1", "d=4m"},
+       "d: nicht d\u00fcnner als der Durchmesser D, so passt der Draht in keine Windung"},
       {{"srf", "D=20m", "l=20m", "N=0,5", "d=1m"},
        "N: weniger als eine Windung, f\u00fcr die die Modelle des Drahts nicht gelten"},
-      {{"srf", "D=1m", "l=20m", "N=5", "d=1m"},
+      {{"srf", "D=1m", "l=20m", "N=5", "d=0,5m"},
        "l: die Steigung l/N ist nicht kleiner als der Umfang \u03c0D"},
+      {{"srf", "D=100m", "l=1m", "N=10", "d=0,05m"},
+       "l: l/D kleiner als 0,1, k\u00fcrzer als jede Spule, deren Eigenkapazit\u00e4t gemessen ist"},
+      {{"--mount=grounded", "srf", "D=2m", "l=120m", "N=100", "d=1m"},
+       "l: l/D gr\u00f6\u00dfer als 50, l\u00e4nger als jede Spule in Medhursts Tabelle der "
+       "Eigenkapazit\u00e4t"},
       {{"srf", "D=20m", "l=20m", "N=10", "d=1m", "er=0,5"},
        "er: kleiner als 1, die relative Permittivit\u00e4t eines Stoffs ist mindestens 1"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1m", "er=0"},
+       "er: kleiner als 1, die relative Permittivit\u00e4t eines Stoffs ist mindestens 1"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1m", "er=1M5"},
+       "er: gr\u00f6\u00dfer als 10000, so hoch ist die Permittivit\u00e4t keines "
+       "Spulenk\u00f6rpers"},
+      {{"--mount=grounded", "Q", "D=20m", "l=20m", "N=10", "d=1m", "f=1M", "er=2,25"},
+       "er: nur frei aufgebaut; geerdet gilt Medhursts gemessene Eigenkapazit\u00e4t, die vom "
+       "K\u00f6rper nicht abh\u00e4ngt"},
       {{"Q", "D=20m", "l=300m", "N=100", "d=1m", "f=1M"},
        "Q: l/D oder p/d liegt au\u00dferhalb von Medhursts Tabelle (l/D bis 10, p/d von 1 bis 10)"},
       {{"Q", "D=20m", "l=20m", "N=10", "d=0,1m", "f=1M"},
@@ -402,6 +432,9 @@ TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
       {{"--model=rosa", "l", "D=20m", "N=10", "L=100u", "d=1,8m"},
        "L: keine Spule aus diesem Draht mit l von N\u00b7d und D/1e4 bis 1e4\u00b7D gibt diese "
        "Induktivit\u00e4t"},
+      {{"--model=rosa", "l", "D=20m", "N=10", "L=400n", "d=1,8m"},
+       "L: kleiner als jede Spule aus N Windungen dieses Drahts auf D, die kleinste gibt "
+       "478.624 nH bei l = 153.500 mm"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.errors);
@@ -416,6 +449,8 @@ TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
       {"--series=E12", "srf", "D=1", "l=1", "N=1", "d=1m"},
       {"--unit=x", "Q", "D=1", "l=1", "N=1", "d=1m", "f=1"},
       {"--model=rosa", "coil", "D=1", "l=1", "N=1"},  // no wire
+      {"--mount=free", "--model=rosa", "coil", "D=1", "l=1", "N=1", "d=1m"},
+      {"--mount=x", "srf", "D=1", "l=1", "N=1", "d=1m"},
   };
   for (const std::vector<std::string>& call : calls) EXPECT_EQ(Calc(call).status, 2);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/cli/Calculator.h"
+#include "ui/design/DesignForm.h"
 #include "ui/design/DesignResult.h"
 
 namespace tavelin::design {
@@ -25,7 +26,9 @@ inline constexpr const char* DesignCases[] = {
     "q=coil&D=20m&l=20m&N=10&d=1,8m&model=rosa",
     "q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12",
     "q=l&D=20m&N=10&L=1,269u&d=1,8m&model=rosa&series=E24",
+    "q=l&D=20m&N=10&L=1u&d=1,8m&model=rosa",  // the helix's
     "q=srf&D=20m&l=20m&N=10&d=1,8m&unit=MHz",
+    "q=srf&D=20m&l=20m&N=10&d=1,8m&mount=grounded",
     "q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25",
 };
 
@@ -43,7 +46,7 @@ inline Program Calc(const std::string& link, std::vector<std::string> extra = {}
       arguments.insert(arguments.begin(), value);
     else if (name == "unit" && !extra.empty())
       continue;  // --raw and --format take no unit
-    else if (name == "model" || name == "series" || name == "unit")
+    else if (name == "model" || name == "mount" || name == "series" || name == "unit")
       arguments.push_back("--" + pair);
     else
       arguments.push_back(pair);
@@ -69,6 +72,24 @@ inline std::vector<std::string> Fields(std::string line) {
 inline std::string Written(const std::optional<Neighbour>& side) {
   if (!side) return "keiner";
   return side->gives.empty() ? side->text : side->text + " (" + side->gives + ")";
+}
+
+// What the form says for a word of the text output: "model=rosa" ->
+// "Rosa (Steigung bis D/10)", "mount=free" -> "frei (beide Enden offen)".
+inline std::string CaptionOfWord(std::string_view word) {
+  for (const WireModel model : {WireModel::Rosa, WireModel::Helix})
+    if (word == "model=" + std::string(NameOf(model))) return std::string(WireModelCaption(model));
+  for (const MountingChoice& choice : MountingChoices())
+    if (word == "mount=" + std::string(choice.name)) return std::string(choice.caption);
+  return "(kein Wort: " + std::string(word) + ")";
+}
+
+// The words of a text row after its values and neighbours: "model=rosa".
+inline std::vector<std::string> Words(const std::vector<std::string>& fields) {
+  std::vector<std::string> words;
+  for (const std::string& field : fields)
+    if (field.starts_with("model=") || field.starts_with("mount=")) words.push_back(field);
+  return words;
 }
 
 // The lossless text of the unknown in tavelin-calc's JSON.

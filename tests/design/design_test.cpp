@@ -34,16 +34,21 @@ TEST(Design, ShowsWhatTavelinCalcWrites) {
     const std::string json = Calc(link, {"--format=json"}).output;
     EXPECT_EQ(result.lossless, JsonMember(json, std::string(SymbolOf(reading.state.form->unknown))))
         << link;
-    // What else it reports: the program's values, rescaled.
+    // What else it reports: the program's values, rescaled, then its words
+    // on the model and the mounting.
     const QuestionForm& form = FormOf(reading.state);
-    ASSERT_EQ(result.reports.size(), static_cast<std::size_t>(form.reportCount)) << link;
-    for (const DesignResult::Report& report : result.reports) {
-      const Extended value = ReadQuantity(JsonMember(json, std::string(SymbolOf(report.quantity))),
+    const std::vector<std::string> words = Words(text);
+    ASSERT_EQ(result.reports.size(), form.reportCount + words.size()) << link;
+    for (int i = 0; i < form.reportCount; ++i) {
+      const DesignResult::Report& report = result.reports[i];
+      ASSERT_EQ(report.quantity, form.reports[i]) << link;
+      const Extended value = ReadQuantity(JsonMember(json, std::string(SymbolOf(*report.quantity))),
                                           [](const std::string&) {});
-      EXPECT_EQ(report.text, Rescaled(report.quantity, value)) << link;
+      EXPECT_EQ(report.text, Rescaled(*report.quantity, value)) << link;
     }
+    for (std::size_t i = 0; i < words.size(); ++i)
+      EXPECT_EQ(result.reports[form.reportCount + i].text, CaptionOfWord(words[i])) << link;
     if (result.hasSeries) {
-      ASSERT_EQ(text.size(), 3u) << link;
       EXPECT_EQ("below=" + Written(result.below), text[1]) << link;
       EXPECT_EQ("above=" + Written(result.above), text[2]) << link;
     }

@@ -51,6 +51,8 @@ void TypeDesign(TEntwurf& window, const DesignState& state) {
     for (const ModelChoice& choice : ModelChoices())
       if (choice.model == state.model) Child<QRadioButton>(window, Q("model-") + Q(choice.name))->click();
   }
+  if (UsesMounting(*state.form))
+    Child<QRadioButton>(window, Q("mount-") + Q(ChoiceOf(state.mounting).name))->click();
   const QuestionForm& form = FormOf(state);
   for (int i = 0; i < form.knownCount; ++i)
     Type(Child<QLineEdit>(window, Q("known-") + Q(FieldOf(form.knowns[i]).name)),
@@ -151,6 +153,10 @@ class EntwurfTest : public QObject {
         QCOMPARE(Shown(window, QStringLiteral("report-%1").arg(i).toLatin1().constData()),
                  Rescaled(quantity, value));
       }
+      const std::vector<std::string> words = Words(text);
+      for (int i = 0; i < static_cast<int>(words.size()); ++i)
+        QCOMPARE(Shown(window, QStringLiteral("report-%1").arg(form.reportCount + i).toLatin1().constData()),
+                 CaptionOfWord(words[i]));
       const auto* neighbours = Child<QTableWidget>(window, QStringLiteral("neighbours"));
       QCOMPARE(neighbours->isVisibleTo(&window), state.series != nullptr && TakesSeries(form));
       if (neighbours->isVisibleTo(&window)) {

@@ -81,6 +81,8 @@ void TypeDesign(TEntwurf& window, const DesignState& state) {
   if (UsesModel(*state.form))
     for (const ModelChoice& choice : ModelChoices())
       if (choice.model == state.model) Click(window.Child("model-" + std::string(choice.name)));
+  if (UsesMounting(*state.form))
+    Click(window.Child("mount-" + std::string(ChoiceOf(state.mounting).name)));
   const QuestionForm& form = FormOf(state);
   for (int i = 0; i < form.knownCount; ++i)
     Type(window.Child("known-" + std::string(FieldOf(form.knowns[i]).name)),
@@ -121,6 +123,10 @@ TEST(Win32Entwurf, TypedDesignsShowWhatTavelinCalcWrites) {
                                           [](const std::string&) {});
       EXPECT_EQ(Shown(*window, "report-" + std::to_string(i)), Rescaled(form.reports[i], value));
     }
+    const std::vector<std::string> words = Words(text);
+    for (std::size_t i = 0; i < words.size(); ++i)
+      EXPECT_EQ(Shown(*window, "report-" + std::to_string(form.reportCount + i)),
+                CaptionOfWord(words[i]));
     HWND neighbours = window->Child("neighbours");
     ASSERT_EQ(IsWindowVisible(neighbours) != FALSE, state.series != nullptr && TakesSeries(form));
     if (IsWindowVisible(neighbours))

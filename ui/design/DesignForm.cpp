@@ -25,6 +25,11 @@ constexpr std::array<ModelChoice, 3> Models = {{
     {CoilModel::Rosa, "rosa", "Rosa (runder Draht)"},
 }};
 
+constexpr std::array<MountingChoice, 2> Mountings = {{
+    {Mounting::Free, "free", "frei (beide Enden offen)"},
+    {Mounting::Grounded, "grounded", "einseitig geerdet"},
+}};
+
 // The six questions of the window's formulas, then the wound coil's own.
 constexpr std::array<const QuestionForm*, 8> AllQuestions = {
     &Questions[0], &Questions[1], &Questions[2], &Questions[3],
@@ -73,6 +78,18 @@ std::string_view QuestionCaption(const QuestionForm& form) {
 std::span<const ModelChoice> ModelChoices() { return Models; }
 
 bool UsesModel(const QuestionForm& form) { return TakesCoilModel(form); }
+
+std::span<const MountingChoice> MountingChoices() { return Mountings; }
+
+const MountingChoice& ChoiceOf(Mounting mounting) {
+  return Mountings[mounting == Mounting::Free ? 0 : 1];
+}
+
+bool UsesMounting(const QuestionForm& form) { return TakesMounting(form); }
+
+std::string_view WireModelCaption(WireModel model) {
+  return model == WireModel::Rosa ? "Rosa (Steigung bis D/10)" : "Helix (Steigung \u00fcber D/10)";
+}
 
 bool TakesSeries(const QuestionForm& form) {
   return form.question != Question::Frequency && form.question != Question::SelfResonance &&

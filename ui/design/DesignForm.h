@@ -52,6 +52,22 @@ std::span<const ModelChoice> ModelChoices();
 // knowns include the wire's diameter under Rosa's model.
 bool UsesModel(const QuestionForm& form);
 
+// How a wound coil is mounted, by its tavelin-calc names.
+struct MountingChoice {
+  Mounting mounting;
+  std::string_view name;     // "free", "grounded"
+  std::string_view caption;  // "frei (beide Enden offen)", "einseitig geerdet"
+};
+std::span<const MountingChoice> MountingChoices();
+const MountingChoice& ChoiceOf(Mounting mounting);
+
+// Whether a question depends on the mounting: srf and Q.
+bool UsesMounting(const QuestionForm& form);
+
+// What the result says of the model that gave a wound coil's inductance.
+//   Rosa -> "Rosa (Steigung bis D/10)"
+std::string_view WireModelCaption(WireModel model);
+
 // Whether a question offers standard values: not f, nor the wound coil's
 // self-resonance and Q, for which tavelin-calc takes no series.
 bool TakesSeries(const QuestionForm& form);

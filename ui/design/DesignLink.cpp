@@ -96,6 +96,15 @@ LinkReading ReadDesignLink(std::string_view query) {
         state.model = chosen->model;
       else
         ignore("ist kein Spulenmodell und bleibt unbeachtet");
+    } else if (name == "mount") {
+      const auto choices = MountingChoices();
+      const auto chosen = std::find_if(choices.begin(), choices.end(), [&](const MountingChoice& choice) {
+        return choice.name == value;
+      });
+      if (chosen != choices.end())
+        state.mounting = chosen->mounting;
+      else
+        ignore("ist kein Aufbau und bleibt unbeachtet");
     } else if (name == "series") {
       state.series = FindSeries(value);
       if (state.series == nullptr && !value.empty()) ignore("ist keine Normreihe und bleibt unbeachtet");
@@ -129,6 +138,8 @@ std::string DesignLink(const DesignState& state) {
     for (const ModelChoice& choice : ModelChoices())
       if (choice.model == state.model) link += "&model=" + std::string(choice.name);
   }
+  if (UsesMounting(form) && state.mounting != Mounting::Free)
+    link += "&mount=" + std::string(ChoiceOf(state.mounting).name);
   if (state.series && TakesSeries(form)) link += "&series=" + std::string(state.series->name);
   if (!state.unit.empty()) link += "&unit=" + Encoded(state.unit);
   return link;

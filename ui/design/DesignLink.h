@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole state of the design form, and the link that holds it:
 //   q=C&f=7,1M&L=10u&series=E12&model=nagaoka&unit=pF
+//   q=srf&D=20m&l=20m&N=10&d=1,8m&mount=grounded
 // q is the tavelin-calc command; the knowns use its names.
 #pragma once
 
@@ -18,6 +19,7 @@ struct DesignState {
   const QuestionForm* form = &Questions[0];
   std::array<std::string, QuantityCount> texts;  // as typed (UTF-8), by Quantity
   CoilModel model = CoilModel::Simple;
+  Mounting mounting = Mounting::Free;  // for srf and Q
   const Series* series = nullptr;
   std::string unit;  // a unit of the unknown, or empty for the automatic one
 
@@ -39,8 +41,8 @@ struct LinkReading {
 LinkReading ReadDesignLink(std::string_view query);
 
 // The query that ReadDesignLink reads back as `state`: the question, every
-// text typed (of the question's knowns), then model, series and unit where
-// chosen. Only what a query cannot hold is percent-encoded.
+// text typed (of the question's knowns), then model, mounting (where
+// grounded), series and unit where chosen. Only what a query cannot hold is percent-encoded.
 std::string DesignLink(const DesignState& state);
 
 }  // namespace tavelin::design

@@ -105,11 +105,12 @@ DesignResult ComputeDesign(const DesignState& state) {
       result.failure = rejections.count ? RejectionMessage(rejections.list[0].position) : "Error";
       return result;
     }
-    if (std::optional<std::string> refusal = RefusalOf(form, state.model, *knowns)) {
+    if (std::optional<std::string> refusal =
+            RefusalOf(form, state.model, *knowns, state.mounting)) {
       result.failure = std::move(*refusal);
       return result;
     }
-    Answer answer = Solve(form, state.model, *knowns);
+    Answer answer = Solve(form, state.model, *knowns, state.mounting);
     if (std::optional<std::string> refusal = RefusalOfSolved(form, answer)) {
       result.failure = std::move(*refusal);
       return result;
@@ -132,7 +133,13 @@ DesignResult ComputeDesign(const DesignState& state) {
       result.reactance = ShownIfPresent(answer, Quantity::Reactance);
     }
     for (int i = 0; i < form.reportCount; ++i)
-      result.reports.push_back({form.reports[i], ShownIfPresent(answer, form.reports[i])});
+      result.reports.push_back({ReportCaption(form.reports[i]),
+                                ShownIfPresent(answer, form.reports[i]), form.reports[i]});
+    if (answer.wireModel)
+      result.reports.push_back(
+          {"Modell der Induktivit\u00e4t", std::string(WireModelCaption(*answer.wireModel)), {}});
+    if (answer.mounting)
+      result.reports.push_back({"Aufbau", std::string(ChoiceOf(*answer.mounting).caption), {}});
     result.solved = true;
   } catch (const FloatingPointFailure& failure) {
     if (result.rejected.empty()) keepRejections();  // those read before the failure
@@ -205,7 +212,7 @@ std::string DesignResultJson(const DesignResult& result, const LinkReading& read
   out += "\"reports\":[";
   for (std::size_t i = 0; i < result.reports.size(); ++i) {
     out += i > 0 ? ",{" : "{";
-    AppendMember("caption", ReportCaption(result.reports[i].quantity), out);
+    AppendMember("caption", result.reports[i].caption, out);
     AppendJsonText("text", out);
     out += ':';
     AppendJsonText(result.reports[i].text, out);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/design/DesignLink.h"
@@ -25,6 +26,9 @@ struct Rejected {
   std::string message;  // the window's: "Error, invalid input data [4] !"
 };
 
+// The most reports a result has: Q's seven values and two words.
+inline constexpr int MaxReports = 9;
+
 struct DesignResult {
   std::vector<Quantity> missing;    // knowns not typed
   bool sweep = false;               // a known is a range: tavelin-calc's table answers
@@ -36,10 +40,12 @@ struct DesignResult {
   std::string lossless;  // the shortest text that reads back as the value
   std::string impedance, reactance;  // tank questions, rescaled; empty where left out
   // What a wound coil's question reports besides, rescaled: Cs for srf; L,
-  // Leff, X, Rdc, Rac, Cs and fsrf for Q.
+  // Leff, X, Rdc, Rac, Cs and fsrf for Q; then, in words, the model that
+  // gave its inductance and how it is mounted.
   struct Report {
-    Quantity quantity;
-    std::string text;
+    std::string_view caption;         // "Eigenkapazität Cs", "Aufbau"
+    std::string text;                 // "624.724 fF", "frei (beide Enden offen)"
+    std::optional<Quantity> quantity;  // the value's, none for words
   };
   std::vector<Report> reports;
   bool hasSeries = false;

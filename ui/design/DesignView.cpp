@@ -44,6 +44,8 @@ std::vector<std::string> CalcArguments(const DesignState& state) {
     const std::string& text = state.Text(form.knowns[i]);
     if (!text.empty()) arguments.push_back(std::string(FieldOf(form.knowns[i]).name) + "=" + text);
   }
+  if (UsesMounting(form) && state.mounting != Mounting::Free)
+    arguments.push_back("--mount=" + std::string(ChoiceOf(state.mounting).name));
   if (UsesModel(form) && state.model != CoilModel::Simple) {
     for (const ModelChoice& choice : ModelChoices())
       if (choice.model == state.model) arguments.push_back("--model=" + std::string(choice.name));

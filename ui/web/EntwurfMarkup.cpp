@@ -36,7 +36,8 @@ std::string Questions() {
               "\"";
     html += " data-unknown=\"" + Escaped(SymbolOf(form->unknown)) + "\" data-model=\"" +
             (design::UsesModel(*form) ? "yes" : "no") + "\" data-tank=\"" +
-            (form->resonance ? "yes" : "no") + "\" data-series=\"" +
+            (form->resonance ? "yes" : "no") + "\" data-mount=\"" +
+            (design::UsesMounting(*form) ? "yes" : "no") + "\" data-series=\"" +
             (design::TakesSeries(*form) ? "yes" : "no") + "\"> " +
             Escaped(design::QuestionCaption(*form)) +
             "</label>\n";
@@ -74,6 +75,11 @@ std::string Choices() {
   for (const design::ModelChoice& choice : design::ModelChoices())
     html += "<label class=\"choice\"><input type=\"radio\" name=\"model\" value=\"" +
             Escaped(choice.name) + "\"" + (choice.model == CoilModel::Simple ? " checked" : "") +
+            "> " + Escaped(choice.caption) + "</label>\n";
+  html += "</fieldset>\n<fieldset id=\"mount\" class=\"choices\">\n<legend>Aufbau</legend>\n";
+  for (const design::MountingChoice& choice : design::MountingChoices())
+    html += "<label class=\"choice\"><input type=\"radio\" name=\"mount\" value=\"" +
+            Escaped(choice.name) + "\"" + (choice.mounting == Mounting::Free ? " checked" : "") +
             "> " + Escaped(choice.caption) + "</label>\n";
   html += "</fieldset>\n<div class=\"option\"><label for=\"series\">Normreihe</label>"
           "<select id=\"series\" name=\"series\"><option value=\"\">keine</option>";

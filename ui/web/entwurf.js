@@ -19,6 +19,7 @@
 
   const chosenQuestion = () => form.querySelector('input[name="q"]:checked');
   const chosenModel = () => form.querySelector('input[name="model"]:checked').value;
+  const chosenMounting = () => form.querySelector('input[name="mount"]:checked').value;
   // Under Rosa's model the coil's questions take the wire too.
   const knownsOf = (question) =>
     (question.dataset.model === 'yes' && chosenModel() === 'rosa'
@@ -50,6 +51,7 @@
       if (text !== '') parameters.append(name, text);
     }
     if (question.dataset.model === 'yes') parameters.append('model', chosenModel());
+    if (question.dataset.mount === 'yes') parameters.append('mount', chosenMounting());
     if (form.series.value !== '' && question.dataset.series === 'yes')
       parameters.append('series', form.series.value);
     if (unitSelect.value !== '') parameters.append('unit', unitSelect.value);
@@ -77,6 +79,7 @@
       field.style.order = String(order);
     }
     document.getElementById('model').hidden = question.dataset.model !== 'yes';
+    document.getElementById('mount').hidden = question.dataset.mount !== 'yes';
     form.series.closest('.option').hidden = question.dataset.series !== 'yes';
     const kept = unitSelect.value;
     const units = document.getElementById('units-' + question.dataset.unknown);
@@ -202,7 +205,8 @@
     const args = [parameters.get('q')];
     for (const [name, value] of parameters) {
       if (name === 'q' || name === 'unit') continue;
-      args.push(name === 'model' || name === 'series' ? `--${name}=${value}` : `${name}=${value}`);
+      const option = name === 'model' || name === 'mount' || name === 'series';
+      args.push(option ? `--${name}=${value}` : `${name}=${value}`);
     }
     return args;
   }
@@ -423,6 +427,8 @@
     }
     const model = form.querySelector(`input[name="model"][value="${parameters.get('model')}"]`);
     if (model) model.checked = true;
+    const mounting = parameters.get('mount') || 'free';
+    form.querySelector(`input[name="mount"][value="${mounting}"]`).checked = true;
     form.series.value = parameters.get('series') || '';
     showQuestion();
     unitSelect.value = parameters.get('unit') || '';

@@ -102,6 +102,9 @@ TEntwurf::TEntwurf(std::string_view link, QWidget* parent) : QWidget(parent, Qt:
     ShowQuestion();
     Update();
   });
+  connect(mountings_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) Update();
+  });
   for (const KnownRow& row : knowns_) connect(row.field, &QLineEdit::textChanged, this, &TEntwurf::Update);
   connect(series_, &QComboBox::currentIndexChanged, this, &TEntwurf::Update);
   connect(unit_, &QComboBox::currentIndexChanged, this, &TEntwurf::Update);
@@ -158,6 +161,18 @@ void TEntwurf::CreateForm(QGridLayout* layout) {
   }
   layout->addWidget(modelBox_, 2, 0, 1, 2);
 
+  mountingBox_ = new QGroupBox(QStringLiteral("Aufbau"));
+  mountingBox_->setObjectName(QStringLiteral("mount"));
+  auto* mountingLayout = new QVBoxLayout(mountingBox_);
+  mountings_ = new QButtonGroup(this);
+  for (const MountingChoice& choice : MountingChoices()) {
+    auto* button = new QRadioButton(Text(choice.caption));
+    button->setObjectName(Name("mount-", choice.name));
+    mountings_->addButton(button, static_cast<int>(choice.mounting));
+    mountingLayout->addWidget(button);
+  }
+  layout->addWidget(mountingBox_, 3, 0, 1, 2);
+
   seriesCaption_ = new QLabel(QStringLiteral("Normreihe"));
   series_ = new QComboBox;
   series_->setObjectName(QStringLiteral("series"));
@@ -165,16 +180,16 @@ void TEntwurf::CreateForm(QGridLayout* layout) {
   for (const Series& series : AllSeries()) series_->addItem(Text(series.name));
   seriesCaption_->setBuddy(series_);
   series_->setAccessibleName(seriesCaption_->text());
-  layout->addWidget(seriesCaption_, 3, 0);
-  layout->addWidget(series_, 3, 1);
+  layout->addWidget(seriesCaption_, 4, 0);
+  layout->addWidget(series_, 4, 1);
 
   unitCaption_ = new QLabel(QStringLiteral("Einheit"));
   unit_ = new QComboBox;
   unit_->setObjectName(QStringLiteral("unit"));
   unitCaption_->setBuddy(unit_);
   unit_->setAccessibleName(unitCaption_->text());
-  layout->addWidget(unitCaption_, 4, 0);
-  layout->addWidget(unit_, 4, 1);
+  layout->addWidget(unitCaption_, 5, 0);
+  layout->addWidget(unit_, 5, 1);
 }
 
 QWidget* TEntwurf::CreateResult() {
@@ -289,6 +304,7 @@ void TEntwurf::TakeState(const DesignState& state) {
     if (forms[i] == state.form) questions_->button(i)->setChecked(true);
   if (questions_->checkedButton() == nullptr) questions_->button(0)->setChecked(true);
   models_->button(static_cast<int>(state.model))->setChecked(true);
+  mountings_->button(static_cast<int>(state.mounting))->setChecked(true);
   for (const KnownRow& row : knowns_) row.field->setText(Text(state.Text(row.quantity)));
   series_->setCurrentIndex(state.series ? series_->findText(Text(state.series->name)) : 0);
   ShowQuestion();
@@ -300,6 +316,7 @@ DesignState TEntwurf::State() const {
   DesignState state;
   state.form = DesignQuestions()[std::max(questions_->checkedId(), 0)];
   state.model = static_cast<CoilModel>(models_->checkedId());
+  state.mounting = static_cast<Mounting>(mountings_->checkedId());
   for (const KnownRow& row : knowns_)
     state.texts[static_cast<int>(row.quantity)] = row.field->text().toStdString();
   state.series = series_->currentIndex() > 0 ? FindSeries(series_->currentText().toStdString())
@@ -339,6 +356,7 @@ void TEntwurf::ShowQuestion() {
     }
   }
   modelBox_->setVisible(UsesModel(*state.form));
+  mountingBox_->setVisible(UsesMounting(form));
   seriesCaption_->setVisible(TakesSeries(form));
   series_->setVisible(TakesSeries(form));
 
@@ -390,7 +408,7 @@ void TEntwurf::ShowResult() {
     reports_[i].caption->setVisible(shown);
     reports_[i].value->setVisible(shown);
     if (!shown) continue;
-    Show(reports_[i].caption, Text(ReportCaption(result_.reports[i].quantity)));
+    Show(reports_[i].caption, Text(result_.reports[i].caption));
     reports_[i].value->setAccessibleName(reports_[i].caption->text());
     Show(reports_[i].value, Text(result_.reports[i].text));
   }

@@ -67,6 +67,8 @@ class TEntwurf : public QWidget {
   QButtonGroup* questions_ = nullptr;
   QButtonGroup* models_ = nullptr;
   QGroupBox* modelBox_ = nullptr;
+  QButtonGroup* mountings_ = nullptr;
+  QGroupBox* mountingBox_ = nullptr;
   QLabel* seriesCaption_ = nullptr;
   QComboBox* series_ = nullptr;
   QLabel* unitCaption_ = nullptr;
@@ -75,7 +77,7 @@ class TEntwurf : public QWidget {
   QLabel* status_ = nullptr;
   QWidget* values_ = nullptr;
   std::array<ValueRow, 5> valueRows_{};  // rescaled, raw, lossless, Z0, X
-  std::array<ValueRow, 7> reports_{};
+  std::array<ValueRow, tavelin::design::MaxReports> reports_{};
   QTableWidget* neighbours_ = nullptr;
   EntwurfChart* chart_ = nullptr;
   QLabel* chartCursor_ = nullptr;

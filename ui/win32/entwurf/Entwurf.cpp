@@ -258,6 +258,12 @@ void TEntwurf::CreateControls() {
     models_.push_back(Make(WC_BUTTONW, WideFromUtf8(choice.caption),
                            WS_VISIBLE | BS_AUTORADIOBUTTON | (models_.empty() ? WS_GROUP | WS_TABSTOP : 0),
                            "model-" + std::string(choice.name)));
+  mountingBox_ = Make(WC_BUTTONW, L"Aufbau", WS_VISIBLE | BS_GROUPBOX | WS_GROUP, "mount");
+  for (const MountingChoice& choice : MountingChoices())
+    mountings_.push_back(Make(WC_BUTTONW, WideFromUtf8(choice.caption),
+                              WS_VISIBLE | BS_AUTORADIOBUTTON |
+                                  (mountings_.empty() ? WS_GROUP | WS_TABSTOP : 0),
+                              "mount-" + std::string(choice.name)));
   seriesCaption_ = Make(WC_STATICW, L"Normreihe", label | WS_GROUP, "series-caption");
   series_ = Make(WC_COMBOBOXW, L"", tabStop | CBS_DROPDOWNLIST | WS_VSCROLL, "series");
   SendMessageW(series_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"keine"));
@@ -309,7 +315,7 @@ void TEntwurf::CreateControls() {
   saveCsv_ = Make(WC_BUTTONW, L"CSV speichern\u2026", tabStop | BS_PUSHBUTTON, "save-csv");
   // The group boxes under the controls they frame, which paint themselves;
   // they take no focus, so Tab does not mind where they stand.
-  for (HWND box : {questionBox_, knownBox_, modelBox_})
+  for (HWND box : {questionBox_, knownBox_, modelBox_, mountingBox_})
     SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (HWND lists : {neighbours_, chartValues_, sweep_})
     SendMessageW(lists, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
@@ -330,6 +336,9 @@ void TEntwurf::TakeState(const DesignState& state) {
   for (std::size_t i = 0; i < models_.size(); ++i)
     SendMessageW(models_[i], BM_SETCHECK,
                  ModelChoices()[i].model == state.model ? BST_CHECKED : BST_UNCHECKED, 0);
+  for (std::size_t i = 0; i < mountings_.size(); ++i)
+    SendMessageW(mountings_[i], BM_SETCHECK,
+                 MountingChoices()[i].mounting == state.mounting ? BST_CHECKED : BST_UNCHECKED, 0);
   for (const KnownRow& row : knowns_)
     SetWindowTextW(row.field, WideFromUtf8(state.Text(row.quantity)).c_str());
   int series = 0;
@@ -349,6 +358,8 @@ DesignState TEntwurf::State() const {
     if (Checked(questions_[i])) state.form = DesignQuestions()[i];
   for (std::size_t i = 0; i < models_.size(); ++i)
     if (Checked(models_[i])) state.model = ModelChoices()[i].model;
+  for (std::size_t i = 0; i < mountings_.size(); ++i)
+    if (Checked(mountings_[i])) state.mounting = MountingChoices()[i].mounting;
   for (const KnownRow& row : knowns_)
     state.texts[static_cast<int>(row.quantity)] = Utf8FromWide(WindowText(row.field));
   const LRESULT series = SendMessageW(series_, CB_GETCURSEL, 0, 0);
@@ -415,7 +426,7 @@ void TEntwurf::ShowResult() {
   for (std::size_t i = 0; i < values_.size(); ++i) Show(values_[i].value, solved ? *texts[i] : "");
   for (std::size_t i = 0; i < reports_.size(); ++i) {
     if (!solved || i >= result_.reports.size()) continue;
-    Show(reports_[i].caption, std::string(ReportCaption(result_.reports[i].quantity)));
+    Show(reports_[i].caption, std::string(result_.reports[i].caption));
     Show(reports_[i].value, result_.reports[i].text);
   }
   if (solved && result_.hasSeries) {
@@ -518,6 +529,13 @@ void TEntwurf::Layout() {
   for (std::size_t i = 0; i < models_.size(); ++i)
     place(models_[i], usesModel, Margin + 10, y + 20 + Row * static_cast<int>(i), FormWidth - 20, Row - 4);
   if (usesModel) y += modelHeight + Gap;
+  const bool usesMounting = UsesMounting(form);
+  const int mountingHeight = 22 + Row * static_cast<int>(mountings_.size());
+  place(mountingBox_, usesMounting, Margin, y, FormWidth, mountingHeight);
+  for (std::size_t i = 0; i < mountings_.size(); ++i)
+    place(mountings_[i], usesMounting, Margin + 10, y + 20 + Row * static_cast<int>(i),
+          FormWidth - 20, Row - 4);
+  if (usesMounting) y += mountingHeight + Gap;
   const bool takesSeries = TakesSeries(form);
   place(seriesCaption_, takesSeries, Margin, y + 3, 150, Row - 6);
   place(series_, takesSeries, Margin + 162, y, FormWidth - 162, 200);
@@ -645,6 +663,10 @@ void TEntwurf::Command(HWND control, WORD notification) {
   }
   if (notification == CBN_SELCHANGE && (control == series_ || control == unit_)) {
     Update();
+    return;
+  }
+  if (std::find(mountings_.begin(), mountings_.end(), control) != mountings_.end()) {
+    if (notification == BN_CLICKED && !taking_) Update();
     return;
   }
   // Enter and Escape reach the window as IDOK and IDCANCEL, from no control.

@@ -75,12 +75,12 @@ class TEntwurf {
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   std::vector<std::pair<std::string, HWND>> named_;
-  std::vector<HWND> questions_, models_;
+  std::vector<HWND> questions_, models_, mountings_;
   std::vector<KnownRow> knowns_;
-  HWND questionBox_, knownBox_, modelBox_, seriesCaption_, series_, unitCaption_, unit_;
+  HWND questionBox_, knownBox_, modelBox_, mountingBox_, seriesCaption_, series_, unitCaption_, unit_;
   HWND status_;
   std::array<ValueRow, 5> values_{};  // rescaled, raw, lossless, Z0, X
-  std::array<ValueRow, 7> reports_{};
+  std::array<ValueRow, tavelin::design::MaxReports> reports_{};
   HWND neighboursCaption_, neighbours_;
   std::unique_ptr<EntwurfChart> chart_;
   HWND chartCursor_, chartValuesCaption_, chartValues_;

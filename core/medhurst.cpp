@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/proximity.h"
+#include "core/medhurst.h"
 
 #include <array>
 
@@ -28,6 +28,16 @@ constexpr std::array<std::array<int, 10>, 11> Factors = {{
     {3200, 2900, 2620, 2340, 2080, 1810, 1570, 1340, 1165, 1040},
     {3230, 2930, 2650, 2370, 2100, 1830, 1580, 1350, 1170, 1040},
 }};
+
+// Medhurst 1947, the widely reprinted table of H in hundredths of a pF per
+// cm, for l/D in hundredths. One copy in circulation has 0.7 at l/D = 0.7
+// where its neighbours make the printed 0.47 plain.
+constexpr std::array<int, 33> CapacitanceLengthsOverDiameter = {
+    10,  15,  20,  25,  30,  35,  40,  45,  50,  60,   70,   80,   90,   100,  150,  200, 250,
+    300, 350, 400, 450, 500, 600, 700, 800, 900, 1000, 1500, 2000, 2500, 3000, 4000, 5000};
+constexpr std::array<int, 33> CapacitanceFactors = {
+    96, 79, 70, 64, 60, 57, 54, 52, 50, 48, 47, 46, 46, 46, 47, 50, 56,
+    61, 67, 72, 77, 81, 92, 101, 112, 122, 132, 186, 236, 290, 340, 460, 580};
 
 // The cell of a grid that holds `value` (the last cell for its upper end)
 // and the fraction of the way across it; none outside the grid.
@@ -61,6 +71,16 @@ std::optional<Extended> MedhurstProximityFactor(Extended lengthOverDiameter,
   };
   const Extended below = across(row->cell), above = across(row->cell + 1);
   return Checked(below + (above - below) * row->fraction);
+}
+
+std::optional<Extended> MedhurstSelfCapacitanceFactor(Extended lengthOverDiameter) {
+  fpu::Scope scope;
+  fpu::Begin(lengthOverDiameter);
+  const std::optional<Place> place = PlaceIn(CapacitanceLengthsOverDiameter, 100, lengthOverDiameter);
+  if (!place) return std::nullopt;
+  const Extended low = Extended(CapacitanceFactors[place->cell]) / 100;
+  const Extended high = Extended(CapacitanceFactors[place->cell + 1]) / 100;
+  return Checked(low + (high - low) * place->fraction);
 }
 
 }  // namespace tavelin::inline TAVELIN_BACKEND
