@@ -9,6 +9,7 @@
 
 #include "core/bessel.h"
 #include "core/design.h"
+#include "core/helix.h"
 #include "core/real_coil.h"
 #include "core/skin_effect.h"
 
@@ -56,6 +57,28 @@ void RosaLengthRow(benchmark::State& state) {
 }
 BENCHMARK(RosaLengthRow);
 
+// Beyond p = D/10 the helix's integral: a coil, and the length for 1 uH,
+// which searches the falling branch for the least inductance first.
+void HelixCoilRow(benchmark::State& state) {
+  Row<4>(state, "coil", CoilModel::Rosa, {"20m", "100m", "10", "1,8m"});
+}
+BENCHMARK(HelixCoilRow);
+
+void HelixLengthRow(benchmark::State& state) {
+  Row<4>(state, "l", CoilModel::Rosa, {"20m", "10", "1u", "1,8m"});
+}
+BENCHMARK(HelixLengthRow);
+
+// The integral at p = D/2 for N turns: each turn near enough to be summed,
+// the rest by Euler-Maclaurin.
+void HelixInductanceOfTurns(benchmark::State& state) {
+  fpu::Scope scope;
+  const Extended turns = state.range(0);
+  const WoundCoil coil{Extended(2) / 100, turns / 100, turns, Extended(18) / 10'000};
+  for (auto _ : state) benchmark::DoNotOptimize(HelixInductance(coil));
+}
+BENCHMARK(HelixInductanceOfTurns)->Arg(10)->Arg(100)->Arg(1000)->Arg(100000);
+
 void BesselProductsAt(benchmark::State& state) {
   fpu::Scope scope;
   const Extended x = state.range(0);
@@ -66,7 +89,7 @@ BENCHMARK(BesselProductsAt)->Arg(1)->Arg(10)->Arg(100);
 void SkinEffectAt(benchmark::State& state) {
   fpu::Scope scope;
   const Extended q = state.range(0);
-  for (auto _ : state) benchmark::DoNotOptimize(SkinEffectRatio(q));
+  for (auto _ : state) benchmark::DoNotOptimize(RoundWireLossOf(q));
 }
 BENCHMARK(SkinEffectAt)->Arg(1)->Arg(20)->Arg(100);
 

@@ -115,14 +115,20 @@ Extended ArcCosh(Extended y) {
 SineAndCosine SinCos(Extended t) {
   fpu::Scope scope;
   fpu::Begin(t);
-  // To t^27/27!: for t <= π/2 the next term is below 2^-70.
+  // To t^27/27!: for t <= π/2 the next term is below 2^-70. The series'
+  // ratios 1/(n(n+1)) and 1/((n-1)n) are multiplied, not divided by.
+  static const std::array<std::array<Extended, 2>, 14> ratios = [] {
+    fpu::Scope inner;
+    std::array<std::array<Extended, 2>, 14> values{};
+    for (int n = 2; n <= 26; n += 2)
+      values[n / 2] = {Extended(1) / (n * (n + 1)), Extended(1) / ((n - 1) * n)};
+    return values;
+  }();
   const Extended t2 = t * t;
   Extended sine = 1, cosine = 1;
   for (int n = 26; n >= 2; n -= 2) {
-    sine = 1 - sine * t2 / (n * (n + 1));
-  }
-  for (int n = 26; n >= 2; n -= 2) {
-    cosine = 1 - cosine * t2 / ((n - 1) * n);
+    sine = 1 - sine * t2 * ratios[n / 2][0];
+    cosine = 1 - cosine * t2 * ratios[n / 2][1];
   }
   return {Checked(sine * t), Checked(cosine)};
 }

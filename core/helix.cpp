@@ -32,8 +32,9 @@ constexpr std::array<std::pair<Extended, Extended>, 8> Gauss = {{
     {FromEncoding({0x3FFB, 0xC295EB33B54FC7D0}), FromEncoding({0x3FFC, 0xC1FF5740726FDE4E})},
 }};
 constexpr int GaussNodes = 2 * static_cast<int>(Gauss.size());
-// Panels no narrower than π/2^MaxDepth, whatever the pitch.
-constexpr int MaxDepth = 60;
+// Panels no narrower than π/2^MaxDepth, 2e-7: enough for a peak of that
+// width, a pitch of 3e-8 of the radius; the product asks from 0.06.
+constexpr int MaxDepth = 24;
 
 struct Helix {
   Extended radiusSquared;      // R²
@@ -69,18 +70,61 @@ Extended Panel(Extended start, Extended end, const Function& f) {
   return sum * half;
 }
 
-Extended TurnPanel(const Helix& helix, Extended base, Extended start, Extended end) {
-  return Panel(start, end, [&](Extended theta) {
-    return Integrand(helix, base + theta, SineOfHalf(theta));
-  });
+// A panel's nodes in t, the distance from a turn's start or end, with
+// sin(t/2) (the same for θ = t and θ = 2π - t) and their weights.
+struct Node {
+  Extended t, sineOfHalf, weight;
+};
+using PanelNodes = std::array<Node, GaussNodes>;
+
+PanelNodes NodesOf(Extended from, Extended to) {
+  const Extended middle = (from + to) / 2, half = (to - from) / 2;
+  PanelNodes nodes;
+  int i = 0;
+  for (const auto& [x, w] : Gauss)
+    for (const Extended t : {middle - half * x, middle + half * x})
+      nodes[i++] = {t, SineOfHalf(t), w * half};
+  return nodes;
+}
+
+// The panels a half turn is cut into towards a peak, the same in every
+// turn of every helix: the rings [π/2^(j+1), π/2^j] and the cores
+// [0, π/2^j], computed once.
+struct Ladder {
+  std::array<PanelNodes, MaxDepth> rings;
+  std::array<PanelNodes, MaxDepth + 1> cores;
+};
+const Ladder& LadderOfPanels() {
+  static const Ladder ladder = [] {
+    fpu::Scope scope;
+    Ladder panels;
+    Extended outer = Pi;
+    for (int depth = 0; depth <= MaxDepth; ++depth) {
+      if (depth < MaxDepth) panels.rings[depth] = NodesOf(outer / 2, outer);
+      panels.cores[depth] = NodesOf(0, outer);
+      outer = outer / 2;
+    }
+    return panels;
+  }();
+  return ladder;
+}
+
+Extended HalfTurnPanel(const Helix& helix, Extended base, bool peakAtEnd, const PanelNodes& nodes) {
+  Extended sum = 0;
+  for (const Node& node : nodes) {
+    const Extended u = peakAtEnd ? base + (TwoPi - node.t) : base + node.t;
+    sum = sum + node.weight * Integrand(helix, u, node.sineOfHalf);
+  }
+  return sum;
 }
 
 // θ in [start, end] of the turn at `base`, within the half turn next to a
 // peak of half-width `width` at θ = 0 or, `peakAtEnd`, at θ = 2π: the
-// panels [π/2^(j+1), π/2^j] of the distance t from the peak, down to one
-// no wider than half the peak's, each cut to the range.
+// ladder's panels of the distance t from the peak, down to one no wider
+// than half the peak's; a panel the range cuts takes nodes of its own.
 Extended GradedTowardsPeak(const Helix& helix, Extended base, Extended start, Extended end,
                            bool peakAtEnd, Extended width) {
+  const Ladder& ladder = LadderOfPanels();
   const Extended nearest = peakAtEnd ? TwoPi - end : start;
   const Extended farthest = peakAtEnd ? TwoPi - start : end;
   Extended sum = 0, outer = Pi;
@@ -89,9 +133,11 @@ Extended GradedTowardsPeak(const Helix& helix, Extended base, Extended start, Ex
     const Extended inner = last ? Extended(0) : outer / 2;
     const Extended from = inner > nearest ? inner : nearest;
     const Extended to = outer < farthest ? outer : farthest;
-    if (from < to)
-      sum = sum + (peakAtEnd ? TurnPanel(helix, base, TwoPi - to, TwoPi - from)
-                             : TurnPanel(helix, base, from, to));
+    if (from == inner && to == outer)
+      sum = sum + HalfTurnPanel(helix, base, peakAtEnd,
+                                last ? ladder.cores[depth] : ladder.rings[depth]);
+    else if (from < to)
+      sum = sum + HalfTurnPanel(helix, base, peakAtEnd, NodesOf(from, to));
     if (last) break;
     outer = inner;
   }
@@ -134,15 +180,12 @@ class FarTurns {
   static constexpr std::int64_t SummedFrom = 32;
 
   explicit FarTurns(const Helix& helix) : helix_(helix) {
-    const Extended middle = Pi / 2;
     int i = 0;
-    for (const auto& [x, w] : Gauss) {
-      for (const Extended theta : {middle - middle * x, middle + middle * x}) {
-        const Extended s2 = SineOfHalf(theta) * SineOfHalf(theta);
-        nodes_[i++] = {theta, TwoPi - theta,
-                       helix.radiusSquared * (1 - 2 * s2) + helix.riseSquared,
-                       helix.radiusSquared * 4 * s2, w * middle};
-      }
+    for (const Node& node : LadderOfPanels().cores[0]) {
+      const Extended s2 = node.sineOfHalf * node.sineOfHalf;
+      nodes_[i++] = {node.t, TwoPi - node.t,
+                     helix.radiusSquared * (1 - 2 * s2) + helix.riseSquared,
+                     helix.radiusSquared * 4 * s2, node.weight};
     }
   }
 
@@ -152,7 +195,7 @@ class FarTurns {
     std::int64_t k = first;
     for (; k <= last && (k < SummedFrom || last - k < SummedFrom); ++k) sum = sum + Turn(TwoPi * k);
     if (k > last) return sum;
-    for (const Node& node : nodes_) {
+    for (const FarNode& node : nodes_) {
       sum = sum + node.weight * node.numerator *
                       (Summed(node.theta, node.across, k, last) +
                        Summed(node.mirrored, node.across, k, last));
@@ -161,14 +204,14 @@ class FarTurns {
   }
 
  private:
-  struct Node {
+  struct FarNode {
     Extended theta, mirrored, numerator, across, weight;
   };
 
   Extended Turn(Extended base) const {
     Extended sum = 0;
     const Extended h2 = helix_.riseSquared;
-    for (const Node& node : nodes_) {
+    for (const FarNode& node : nodes_) {
       const Extended left = base + node.theta, right = base + node.mirrored;
       sum = sum + node.weight * node.numerator *
                       ((helix_.angle - left) / Sqrt(node.across + h2 * left * left) +
@@ -222,7 +265,7 @@ class FarTurns {
   }
 
   const Helix& helix_;
-  std::array<Node, GaussNodes> nodes_{};
+  std::array<FarNode, GaussNodes> nodes_{};
 };
 
 }  // namespace
@@ -255,7 +298,8 @@ Extended HelixInductance(WoundCoil coil) {
     if (width >= TwoPi) break;
     const Extended base = TwoPi * k;
     integral = integral + GradedTowardsPeak(helix, base, 0, Pi, false, width) +
-               GradedTowardsPeak(helix, base, Pi, TwoPi, true, width + helix.peakWidthPerTurn);
+               GradedTowardsPeak(helix, base, Pi, TwoPi, true,
+                                 width + helix.peakWidthPerTurn);
   }
   if (k < wholeTurns) integral = integral + FarTurns(helix).Turns(k, wholeTurns - 1);
   // What is left of the last turn.
@@ -263,8 +307,8 @@ Extended HelixInductance(WoundCoil coil) {
   const Extended rest = helix.angle - base;
   if (wholeTurns >= 1 && rest > 0) {
     const Extended width = helix.peakWidthPerTurn * wholeTurns;
-    integral = integral +
-               GradedTowardsPeak(helix, base, 0, rest < Pi ? rest : Pi, false, width);
+    integral =
+        integral + GradedTowardsPeak(helix, base, 0, rest < Pi ? rest : Pi, false, width);
     if (rest > Pi)
       integral = integral + GradedTowardsPeak(helix, base, Pi, rest, true,
                                               width + helix.peakWidthPerTurn);

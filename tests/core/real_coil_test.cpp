@@ -180,9 +180,10 @@ TEST(RealCoil, ResistanceAtEveryFrequency) {
   }
 }
 
-// The integral against mpmath's at 30 digits: D = 20 mm, 1.8 mm wire
+// The integral against mpmath's at 24 to 30 digits: D = 20 mm, 1.8 mm wire
 // unless named, from close-wound (p/D = 0.09) through the least (near
-// l = 150 mm) to a wire 200 m long, a single turn, a part of a turn.
+// l = 150 mm) to a wire 200 m long, a single turn, a part of a turn, and
+// a thousand turns.
 TEST(RealCoil, HelixInductanceIsTheIntegral) {
   struct Row {
     const char *length, *turns, *wire, *nanohenries;
@@ -197,6 +198,9 @@ TEST(RealCoil, HelixInductanceIsTheIntegral) {
       {"50m", "10,5", "1,8m", "770.918640019478826812"},
       {"200", "10", "1,8m", "490184.899743164639485"},
       {"100m", "30,25", "0,9m", "3526.33376296986407142"},
+      // Past 32 turns from their peaks, summed by Euler-Maclaurin.
+      {"20", "1000", "1,8m", "67866.16105683591195034"},
+      {"20", "1000,5", "1,8m", "67888.67801879897407481"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.length) + " " + row.turns);

@@ -238,11 +238,23 @@ TEST(SpecialFunctionAccuracy, BesselProductsWithinOneInTenToTheEighteen) {
   EXPECT_LT(worst1.error, 1e-18) << worst1.at;
 }
 
-// Re[(z/2) J0(z)/J1(z)] for z = (1 - j)q, as the ratio of the two power
+// q² Im W / |W|², from W's parts.
+void TransverseOf(mpfr_ptr transverse, mpfr_srcptr re, mpfr_srcptr im, mpfr_srcptr q) {
+  Number norm(mpfr_get_prec(re)), scratch(mpfr_get_prec(re));
+  mpfr_sqr(*norm, re, MPFR_RNDN);
+  mpfr_sqr(*scratch, im, MPFR_RNDN);
+  mpfr_add(*norm, *norm, *scratch, MPFR_RNDN);
+  mpfr_sqr(*scratch, q, MPFR_RNDN);
+  mpfr_mul(*scratch, *scratch, im, MPFR_RNDN);
+  mpfr_div(transverse, *scratch, *norm, MPFR_RNDN);
+}
+
+// W = (z/2) J0(z)/J1(z) for z = (1 - j)q, as the ratio of the two power
 // series Σ (jq²/2)^k / (k!)² and Σ (jq²/2)^k / (k!(k+1)!), summed with
 // as many more bits as their cancellation costs; beyond q = 100 Hankel's
-// series, whose least term there is below e^-280.
-void SkinEffectReference(mpfr_ptr ratio, mpfr_srcptr q) {
+// series, whose least term there is below e^-280. The skin effect is
+// Re W, the transverse field's loss q² Im W / |W|².
+void LossReference(mpfr_ptr skin, mpfr_ptr transverse, mpfr_srcptr q) {
   const double qValue = mpfr_get_d(q, MPFR_RNDN);
   if (qValue > 100) {
     // (q/2) Re[(1 + j) S0/S1], S_ν = Σ a_k(ν) w^k, w = (-1 + j)/(2q).
@@ -276,7 +288,8 @@ void SkinEffectReference(mpfr_ptr ratio, mpfr_srcptr q) {
         mpfr_add(**sIm, **sIm, *scratch, MPFR_RNDN);
       }
     }
-    // S0/S1 = S0·conj(S1)/|S1|²; Re[(1 + j) r] = Re r - Im r.
+    // r = S0/S1 = S0·conj(S1)/|S1|²; W = (q/2)(1 + j) r, so
+    // Re W = (q/2)(Re r - Im r), Im W = (q/2)(Re r + Im r).
     mpfr_sqr(*norm, *s1Re, MPFR_RNDN);
     mpfr_sqr(*scratch, *s1Im, MPFR_RNDN);
     mpfr_add(*norm, *norm, *scratch, MPFR_RNDN);
@@ -286,10 +299,16 @@ void SkinEffectReference(mpfr_ptr ratio, mpfr_srcptr q) {
     mpfr_mul(*im, *s0Im, *s1Re, MPFR_RNDN);
     mpfr_mul(*scratch, *s0Re, *s1Im, MPFR_RNDN);
     mpfr_sub(*im, *im, *scratch, MPFR_RNDN);
-    mpfr_sub(*re, *re, *im, MPFR_RNDN);
-    mpfr_div(*re, *re, *norm, MPFR_RNDN);
-    mpfr_mul(*re, *re, q, MPFR_RNDN);
-    mpfr_div_2ui(ratio, *re, 1, MPFR_RNDN);
+    Number wRe2, wIm2;
+    mpfr_sub(*wRe2, *re, *im, MPFR_RNDN);
+    mpfr_add(*wIm2, *re, *im, MPFR_RNDN);
+    for (auto* part : {&wRe2, &wIm2}) {
+      mpfr_div(**part, **part, *norm, MPFR_RNDN);
+      mpfr_mul(**part, **part, q, MPFR_RNDN);
+      mpfr_div_2ui(**part, **part, 1, MPFR_RNDN);
+    }
+    TransverseOf(transverse, *wRe2, *wIm2, q);
+    mpfr_set(skin, *wRe2, MPFR_RNDN);
     return;
   }
   const mpfr_prec_t precision = 320 + static_cast<mpfr_prec_t>(5 * qValue);
@@ -315,31 +334,41 @@ void SkinEffectReference(mpfr_ptr ratio, mpfr_srcptr q) {
     mpfr_mul(*term, *term, *h, MPFR_RNDN);
     mpfr_div_ui(*term, *term, (k + 1) * (k + 1), MPFR_RNDN);
   }
-  // Re(A/B) = (Re A Re B + Im A Im B) / |B|²
-  Number numerator(precision), norm(precision);
+  // A/B = (Re A Re B + Im A Im B + j (Im A Re B - Re A Im B)) / |B|²
+  Number numerator(precision), imaginary(precision), norm(precision);
   mpfr_mul(*numerator, *aRe, *bRe, MPFR_RNDN);
   mpfr_mul(*scratch, *aIm, *bIm, MPFR_RNDN);
   mpfr_add(*numerator, *numerator, *scratch, MPFR_RNDN);
+  mpfr_mul(*imaginary, *aIm, *bRe, MPFR_RNDN);
+  mpfr_mul(*scratch, *aRe, *bIm, MPFR_RNDN);
+  mpfr_sub(*imaginary, *imaginary, *scratch, MPFR_RNDN);
   mpfr_sqr(*norm, *bRe, MPFR_RNDN);
   mpfr_sqr(*scratch, *bIm, MPFR_RNDN);
   mpfr_add(*norm, *norm, *scratch, MPFR_RNDN);
-  mpfr_div(ratio, *numerator, *norm, MPFR_RNDN);
+  mpfr_div(*numerator, *numerator, *norm, MPFR_RNDN);
+  mpfr_div(*imaginary, *imaginary, *norm, MPFR_RNDN);
+  TransverseOf(transverse, *numerator, *imaginary, q);
+  mpfr_set(skin, *numerator, MPFR_RNDN);
 }
 
-TEST(SpecialFunctionAccuracy, SkinEffectWithinOneInTenToTheFifteenAndSeamless) {
-  Worst worst;
-  Number q, expected;
+TEST(SpecialFunctionAccuracy, WireLossWithinOneInTenToTheFifteenAndSeamless) {
+  Worst worst, worstTransverse;
+  Number q, skin, transverse;
   const auto check = [&](Extended argument) {
     SetExactly(*q, argument);
-    SkinEffectReference(*expected, *q);
-    worst.Note(RelativeError(SkinEffectRatio(argument), *expected), argument);
+    LossReference(*skin, *transverse, *q);
+    const RoundWireLoss loss = RoundWireLossOf(argument);
+    worst.Note(RelativeError(loss.skin, *skin), argument);
+    worstTransverse.Note(RelativeError(loss.transverse, *transverse), argument);
   };
   for (int i = 0; i <= 2000; ++i) check(LogSpaced(1e-4, 1e4, i, 2000));
   // Either side of where the continued fraction hands over to the series.
   for (const Extended x : {Before(32), Extended(32), After(32)}) check(x);
   for (int i = 0; i <= 40; ++i) check(LogSpaced(31.5, 32.5, i, 40));
   Report("skin effect", worst);
+  Report("transverse field's loss", worstTransverse);
   EXPECT_LT(worst.error, 1e-15) << worst.at;
+  EXPECT_LT(worstTransverse.error, 1e-15) << worstTransverse.at;
 }
 
 }  // namespace

@@ -138,20 +138,18 @@ Outcome ShowInductanceProbe(Encoding80 last, int unit) {
   });
 }
 
-Outcome SolveProbe(std::string_view command, CoilModel model,
+Outcome SolveProbe(std::string_view command, CoilModel model, Mounting mounting,
                    const std::vector<std::string>& knowns, const char* series) {
   return Run([&](Outcome& outcome) {
     const QuestionForm& form = *FindQuestion(command, model);
     const std::vector<std::string_view> texts(knowns.begin(), knowns.end());
     const std::optional<Answer> read = ReadKnowns(form, texts, Recorder{outcome}.Messages());
     if (!read) return;
-    if (!form.resonance && model != CoilModel::Simple) {
-      if (std::optional<std::string> refusal = RefusalOf(form, model, *read)) {
-        outcome.texts.push_back(*refusal);
-        return;
-      }
+    if (std::optional<std::string> refusal = RefusalOf(form, model, *read, mounting)) {
+      outcome.texts.push_back(*refusal);
+      return;
     }
-    Answer answer = Solve(form, model, *read);
+    Answer answer = Solve(form, model, *read, mounting);
     if (std::optional<std::string> refusal = RefusalOfSolved(form, answer))
       outcome.texts.push_back(*refusal);
     if (form.resonance) AddImpedanceAndReactance(answer);
@@ -160,6 +158,8 @@ Outcome SolveProbe(std::string_view command, CoilModel model,
         outcome.texts.push_back(std::string(SymbolOf(static_cast<Quantity>(i))) + "=" +
                                 Hex(EncodingOf(answer.values[i])));
     }
+    if (answer.wireModel) outcome.texts.push_back("model=" + std::string(NameOf(*answer.wireModel)));
+    if (answer.mounting) outcome.texts.push_back("mount=" + std::string(NameOf(*answer.mounting)));
     if (!series) return;
     const StandardValues standard = NearestStandardValues(form, model, *FindSeries(series), answer);
     for (const auto& [name, side] :
@@ -203,9 +203,12 @@ Outcome CoilFunctionProbe(CoilFunction function, Encoding80 x) {
         outcome.texts.push_back(Hex(EncodingOf(products.i1k1)));
         break;
       }
-      case CoilFunction::SkinEffectRatio:
-        outcome.value = EncodingOf(SkinEffectRatio(argument));
+      case CoilFunction::RoundWireLoss: {
+        const RoundWireLoss loss = RoundWireLossOf(argument);
+        outcome.value = EncodingOf(loss.skin);
+        outcome.texts.push_back(Hex(EncodingOf(loss.transverse)));
         break;
+      }
       case CoilFunction::RosaMutualTerm: outcome.value = EncodingOf(RosaMutualTerm(argument)); break;
     }
   });

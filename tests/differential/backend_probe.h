@@ -44,7 +44,7 @@ enum class CoilFunction {
   ArcCosh,
   SinCos,
   BesselProducts,
-  SkinEffectRatio,
+  RoundWireLoss,
   RosaMutualTerm,
 };
 inline constexpr int CoilFunctionCount = 8;
@@ -99,15 +99,15 @@ struct Backend {
   Outcome (*showFrequency)(Encoding80 last, int unit);
   Outcome (*showInductance)(Encoding80 last, int unit);
   // A question of tavelin-calc (core/design.h) on field texts: the row's
-  // values as "f=<Hex>" ..., then the standard values of `series` (nullptr:
-  // none) as "below=<text> <Hex> <Hex of what it gives>"; the refusal, the
-  // messages shown and the failure.
-  Outcome (*solve)(std::string_view command, CoilModel model,
+  // values as "f=<Hex>" ..., its wound coil's model and mounting, then the
+  // standard values of `series` (nullptr: none) as "below=<text> <Hex>
+  // <Hex of what it gives>"; the refusal, the messages shown and the failure.
+  Outcome (*solve)(std::string_view command, CoilModel model, Mounting mounting,
                    const std::vector<std::string>& knowns, const char* series);
   Outcome (*shortestDecimal)(Encoding80 value);
   Outcome (*nagaokaCoefficient)(Encoding80 ratio);
-  // One of the coil models' functions: its value, and for SinCos and
-  // BesselProducts the second one as a text.
+  // One of the coil models' functions: its value, and for SinCos,
+  // BesselProducts and RoundWireLoss the second one as a text.
   Outcome (*coilFunction)(CoilFunction function, Encoding80 x);
 };
 

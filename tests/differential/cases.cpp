@@ -22,7 +22,7 @@ Encoding80 ChooseCoilArgument(const ChoiceSource& choose, CoilFunction function)
     case CoilFunction::SinCos: low = -30, high = 0; break;
     case CoilFunction::ArcCosh: low = 0, high = 30; break;
     case CoilFunction::BesselProducts:
-    case CoilFunction::SkinEffectRatio: low = -17, high = 17; break;
+    case CoilFunction::RoundWireLoss: low = -17, high = 17; break;
     default: break;
   }
   x.signAndExponent = static_cast<std::uint16_t>((x.signAndExponent & 0x8000) |
@@ -44,16 +44,19 @@ std::string RunDesignCase(const ChoiceSource& choose) {
     }
     case 5: {
       const char* command = ChooseWireCommand(choose);
-      const char* series = command[0] == 's' || command[0] == 'Q' ? nullptr : ChooseSeries(choose);
+      const bool mounted = command[0] == 's' || command[0] == 'Q';
+      const char* series = mounted ? nullptr : ChooseSeries(choose);
+      const Mounting mounting = mounted && choose(2) ? Mounting::Grounded : Mounting::Free;
       const QuestionForm& form = *FindQuestion(command, CoilModel::Rosa);
       std::vector<std::string> knowns;
-      std::string work = std::string(command) + " rosa series " + (series ? series : "none");
+      std::string work = std::string(command) + " rosa " + std::string(NameOf(mounting)) +
+                         " series " + (series ? series : "none");
       for (int i = 0; i < form.knownCount; ++i) {
         knowns.push_back(ChooseDesignText(choose));
         work += " '" + knowns.back() + "'";
       }
       return CompareBackends(work, [&](const Backend& backend) {
-        return backend.solve(command, CoilModel::Rosa, knowns, series);
+        return backend.solve(command, CoilModel::Rosa, mounting, knowns, series);
       });
     }
     case 0: {
@@ -83,7 +86,7 @@ std::string RunDesignCase(const ChoiceSource& choose) {
         work += " '" + knowns.back() + "'";
       }
       return CompareBackends(work, [&](const Backend& backend) {
-        return backend.solve(command, model, knowns, series);
+        return backend.solve(command, model, Mounting::Free, knowns, series);
       });
     }
   }

@@ -136,7 +136,7 @@ std::string RunReferenceCase(const ChoiceSource& choose) {
         work += " " + Quoted(knowns.back());
       }
       return CompareWithReference(
-          work, [&](const Backend& b) { return b.solve(command, CoilModel::Simple, knowns, nullptr); });
+          work, [&](const Backend& b) { return b.solve(command, CoilModel::Simple, Mounting::Free, knowns, nullptr); });
     }
     case 0: {
       const std::string text = ChooseHardNumberText(choose);

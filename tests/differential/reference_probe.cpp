@@ -92,7 +92,7 @@ Outcome ShowInductance(Encoding80 last, int unit) {
 }
 
 // Only the rational questions: no Nagaoka model, no standard values.
-Outcome Solve(std::string_view command, CoilModel, const std::vector<std::string>& knowns,
+Outcome Solve(std::string_view command, CoilModel, Mounting, const std::vector<std::string>& knowns,
               const char*) {
   const reference::Solution solution = reference::Solve(command, knowns);
   Outcome outcome;
