@@ -36,4 +36,6 @@ expect "l= N= d= -" tavelin-calc --model=rosa coil D=10m ""
 expect "l= N= d= -" tavelin-calc --model rosa coil D=10m ""
 expect "D= l= N= d= f= er= -" tavelin-calc Q ""
 expect "json" tavelin-calc --format=j
+expect "free grounded" tavelin-calc --mount ""
+expect "D= l= N= d= er= -" tavelin-calc --mount grounded srf ""
 exit $((failures > 0))

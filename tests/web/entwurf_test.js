@@ -24,7 +24,7 @@ function calc(link, extra = []) {
   const args = [parameters.get('q')];
   for (const [name, value] of parameters) {
     if (name === 'q') continue;
-    if (['model', 'series', 'unit'].includes(name)) {
+    if (['model', 'mount', 'series', 'unit'].includes(name)) {
       if (name !== 'unit' || extra.length === 0) args.push(`--${name}=${value}`);
     } else {
       args.push(`${name}=${value}`);
@@ -72,6 +72,7 @@ const designs = [
   'q=l&D=10m&N=10&L=1u&model=nagaoka&series=E6',
   'q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12',
   'q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25',
+  'q=srf&D=20m&l=20m&N=10&d=1,8m&mount=grounded',
 ];
 
 // What the page must show for a design, from tavelin-calc.
@@ -80,8 +81,10 @@ function expected(link) {
   const json = JSON.parse(calc(link, ['--format=json']).output);
   const unknown = {f: 'f', C: 'C', L: 'L', coil: 'L', N: 'N', l: 'l', srf: 'fsrf', Q: 'Q'}[
     new URLSearchParams(link).get('q')];
+  const isWord = (field) => /^(model|mount)=/.test(field);
   return {rescaled: text[0], raw: firstField(calc(link, ['--raw']).output), lossless: json[unknown],
-          sides: text.slice(1)};
+          sides: text.slice(1).filter((field) => !isWord(field)),
+          words: text.slice(1).filter(isWord)};
 }
 
 function assertShows(actual, wanted, link) {
@@ -89,8 +92,10 @@ function assertShows(actual, wanted, link) {
   assert.equal(actual.rescaled, wanted.rescaled, link);
   assert.equal(actual.raw, wanted.raw, link);
   assert.equal(actual.lossless, wanted.lossless, link);
-  // Q reports what the coil is besides; the others nothing more.
-  assert.equal(actual.reports.length, new URLSearchParams(link).get('q') === 'Q' ? 7 : 0, link);
+  // Q reports what the coil is besides; a wound coil, in words, the model
+  // of its inductance and its mounting; the others nothing more.
+  assert.equal(actual.reports.length,
+               (new URLSearchParams(link).get('q') === 'Q' ? 7 : 0) + wanted.words.length, link);
   for (const [i, side] of wanted.sides.entries()) {
     const cells = i === 0 ? actual.below : actual.above;
     const written = cells[1] === '' ? cells[0] : `${cells[0]} (${cells[1]})`;
@@ -119,10 +124,11 @@ describe('Entwurf', () => {
       const parameters = new URLSearchParams(link);
       await page.check(`input[name="q"][value="${parameters.get('q')}"]`);
       if (parameters.has('model')) await page.check(`input[name="model"][value="${parameters.get('model')}"]`);
+      if (parameters.has('mount')) await page.check(`input[name="mount"][value="${parameters.get('mount')}"]`);
       if (parameters.has('series')) await page.selectOption('#series', parameters.get('series'));
       if (parameters.has('unit')) await page.selectOption('#unit', parameters.get('unit'));
       for (const [name, value] of parameters) {
-        if (['q', 'model', 'series', 'unit'].includes(name)) continue;
+        if (['q', 'model', 'mount', 'series', 'unit'].includes(name)) continue;
         await page.click(`#known-${name}`);
         await page.keyboard.type(value);
       }
