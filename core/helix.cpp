@@ -37,18 +37,17 @@ constexpr int GaussNodes = 2 * static_cast<int>(Gauss.size());
 constexpr int MaxDepth = 24;
 
 struct Helix {
-  Extended radiusSquared;      // R²
-  Extended riseSquared;        // h²
-  Extended peakWidthPerTurn;   // w_k / k = 2πh/R
-  Extended angle;              // T = 2πN
+  Extended radiusSquared;     // R²
+  Extended riseSquared;       // h²
+  Extended peakWidthPerTurn;  // w_k / k = 2πh/R
+  Extended angle;             // T = 2πN
 };
 
 // (T - u) g(u) at the angle u, with s = sin(θ/2) of its place θ in its turn.
 Extended Integrand(const Helix& helix, Extended u, Extended sineOfHalf) {
   const Extended s2 = sineOfHalf * sineOfHalf;
   const Extended numerator = helix.radiusSquared * (1 - 2 * s2) + helix.riseSquared;
-  const Extended denominator =
-      Sqrt(helix.radiusSquared * 4 * s2 + helix.riseSquared * u * u);
+  const Extended denominator = Sqrt(helix.radiusSquared * 4 * s2 + helix.riseSquared * u * u);
   return (helix.angle - u) * numerator / denominator;
 }
 
@@ -134,8 +133,8 @@ Extended GradedTowardsPeak(const Helix& helix, Extended base, Extended start, Ex
     const Extended from = inner > nearest ? inner : nearest;
     const Extended to = outer < farthest ? outer : farthest;
     if (from == inner && to == outer)
-      sum = sum + HalfTurnPanel(helix, base, peakAtEnd,
-                                last ? ladder.cores[depth] : ladder.rings[depth]);
+      sum = sum +
+            HalfTurnPanel(helix, base, peakAtEnd, last ? ladder.cores[depth] : ladder.rings[depth]);
     else if (from < to)
       sum = sum + HalfTurnPanel(helix, base, peakAtEnd, NodesOf(from, to));
     if (last) break;
@@ -183,8 +182,7 @@ class FarTurns {
     int i = 0;
     for (const Node& node : LadderOfPanels().cores[0]) {
       const Extended s2 = node.sineOfHalf * node.sineOfHalf;
-      nodes_[i++] = {node.t, TwoPi - node.t,
-                     helix.radiusSquared * (1 - 2 * s2) + helix.riseSquared,
+      nodes_[i++] = {node.t, TwoPi - node.t, helix.radiusSquared * (1 - 2 * s2) + helix.riseSquared,
                      helix.radiusSquared * 4 * s2, node.weight};
     }
   }
@@ -252,10 +250,9 @@ class FarTurns {
     const Extended rootHigh = Sqrt(across + helix_.riseSquared * high * high);
     // ∫ f du = (T/h) asinh(hu/√A) - √Q/h², its difference taken so that
     // neither part loses digits.
-    const Extended integral =
-        (helix_.angle / h * Log((h * high + rootHigh) / (h * low + rootLow)) -
-         (high - low) * (high + low) / (rootHigh + rootLow)) /
-        TwoPi;
+    const Extended integral = (helix_.angle / h * Log((h * high + rootHigh) / (h * low + rootLow)) -
+                               (high - low) * (high + low) / (rootHigh + rootLow)) /
+                              TwoPi;
     const Ends a = At(low, across), b = At(high, across);
     Extended sum = integral + (a.value + b.value) / 2;
     const std::array<Extended, 9>& coefficients = MaclaurinCoefficients();
@@ -298,8 +295,7 @@ Extended HelixInductance(WoundCoil coil) {
     if (width >= TwoPi) break;
     const Extended base = TwoPi * k;
     integral = integral + GradedTowardsPeak(helix, base, 0, Pi, false, width) +
-               GradedTowardsPeak(helix, base, Pi, TwoPi, true,
-                                 width + helix.peakWidthPerTurn);
+               GradedTowardsPeak(helix, base, Pi, TwoPi, true, width + helix.peakWidthPerTurn);
   }
   if (k < wholeTurns) integral = integral + FarTurns(helix).Turns(k, wholeTurns - 1);
   // What is left of the last turn.
@@ -307,11 +303,10 @@ Extended HelixInductance(WoundCoil coil) {
   const Extended rest = helix.angle - base;
   if (wholeTurns >= 1 && rest > 0) {
     const Extended width = helix.peakWidthPerTurn * wholeTurns;
-    integral =
-        integral + GradedTowardsPeak(helix, base, 0, rest < Pi ? rest : Pi, false, width);
+    integral = integral + GradedTowardsPeak(helix, base, 0, rest < Pi ? rest : Pi, false, width);
     if (rest > Pi)
-      integral = integral + GradedTowardsPeak(helix, base, Pi, rest, true,
-                                              width + helix.peakWidthPerTurn);
+      integral =
+          integral + GradedTowardsPeak(helix, base, Pi, rest, true, width + helix.peakWidthPerTurn);
   }
   integral = Checked(integral);
   const Extended internal = lambda * helix.angle / 2;

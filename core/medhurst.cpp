@@ -76,7 +76,8 @@ std::optional<Extended> MedhurstProximityFactor(Extended lengthOverDiameter,
 std::optional<Extended> MedhurstSelfCapacitanceFactor(Extended lengthOverDiameter) {
   fpu::Scope scope;
   fpu::Begin(lengthOverDiameter);
-  const std::optional<Place> place = PlaceIn(CapacitanceLengthsOverDiameter, 100, lengthOverDiameter);
+  const std::optional<Place> place =
+      PlaceIn(CapacitanceLengthsOverDiameter, 100, lengthOverDiameter);
   if (!place) return std::nullopt;
   const Extended low = Extended(CapacitanceFactors[place->cell]) / 100;
   const Extended high = Extended(CapacitanceFactors[place->cell + 1]) / 100;

@@ -59,8 +59,7 @@ std::optional<LengthRange> WireLengths(Extended diameter, Extended turns, Extend
   fpu::Begin(diameter, turns, wire);
   const Extended touching = Checked(turns * wire);
   const Extended flattest = Checked(diameter / 10'000);
-  const LengthRange lengths{touching > flattest ? touching : flattest,
-                            Checked(diameter * 10'000)};
+  const LengthRange lengths{touching > flattest ? touching : flattest, Checked(diameter * 10'000)};
   if (!(lengths.shortest <= lengths.longest)) return std::nullopt;
   return lengths;
 }

@@ -72,6 +72,10 @@ TEST(Design, RefusesWhatTavelinCalcRefuses) {
        "Error, invalid input data [0] !"},
       {"q=Q&D=20m&l=20m&N=10&d=1,8m&f=1G", {}, "f: oberhalb der Eigenresonanz"},
       {"q=coil&D=20m&l=10m&N=10&d=1,5m&model=rosa", {}, ""},
+      // A wound coil's refusals hold whatever coil model the form has chosen.
+      {"q=srf&D=10m&l=12m&N=5&d=5m", {}, ""},
+      {"q=Q&D=10m&l=12m&N=5&d=0,5m&f=7,1M&er=0,5", {}, ""},
+      {"q=Q&D=20m&l=20m&N=10&d=1,8m&f=1M&er=2&mount=grounded", {}, ""},
   };
   for (const Case& c : cases) {
     const DesignResult result = ComputeDesign(ReadDesignLink(c.link).state);

@@ -145,9 +145,11 @@ Outcome SolveProbe(std::string_view command, CoilModel model, Mounting mounting,
     const std::vector<std::string_view> texts(knowns.begin(), knowns.end());
     const std::optional<Answer> read = ReadKnowns(form, texts, Recorder{outcome}.Messages());
     if (!read) return;
-    if (std::optional<std::string> refusal = RefusalOf(form, model, *read, mounting)) {
-      outcome.texts.push_back(*refusal);
-      return;
+    if (!form.resonance && model != CoilModel::Simple) {
+      if (std::optional<std::string> refusal = RefusalOf(form, model, *read, mounting)) {
+        outcome.texts.push_back(*refusal);
+        return;
+      }
     }
     Answer answer = Solve(form, model, *read, mounting);
     if (std::optional<std::string> refusal = RefusalOfSolved(form, answer))

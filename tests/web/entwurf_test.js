@@ -92,10 +92,10 @@ function assertShows(actual, wanted, link) {
   assert.equal(actual.rescaled, wanted.rescaled, link);
   assert.equal(actual.raw, wanted.raw, link);
   assert.equal(actual.lossless, wanted.lossless, link);
-  // Q reports what the coil is besides; a wound coil, in words, the model
-  // of its inductance and its mounting; the others nothing more.
-  assert.equal(actual.reports.length,
-               (new URLSearchParams(link).get('q') === 'Q' ? 7 : 0) + wanted.words.length, link);
+  // Q and srf report what the coil is besides; a wound coil, in words, the
+  // model of its inductance and its mounting; the others nothing more.
+  const values = {Q: 7, srf: 1}[new URLSearchParams(link).get('q')] || 0;
+  assert.equal(actual.reports.length, values + wanted.words.length, link);
   for (const [i, side] of wanted.sides.entries()) {
     const cells = i === 0 ? actual.below : actual.above;
     const written = cells[1] === '' ? cells[0] : `${cells[0]} (${cells[1]})`;
