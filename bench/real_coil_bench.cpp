@@ -24,8 +24,8 @@ void Row(benchmark::State& state, std::string_view command, CoilModel model,
   for (auto _ : state) {
     Rejections rejections;
     const std::optional<Answer> knowns = ReadKnowns(form, texts, rejections);
-    if (!knowns || RefusalOf(form, model, *knowns)) state.SkipWithError("refused");
-    Answer answer = Solve(form, model, *knowns);
+    if (!knowns || RefusalOf(form, *knowns)) state.SkipWithError("refused");
+    Answer answer = Solve(form, *knowns);
     if (RefusalOfSolved(form, answer)) state.SkipWithError("refused");
     benchmark::DoNotOptimize(answer);
   }

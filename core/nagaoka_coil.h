@@ -11,6 +11,11 @@ namespace tavelin::inline TAVELIN_BACKEND {
 // current sheet is the simple coil times this and K(D/l).
 inline constexpr Extended NagaokaScale = FromEncoding({0x3FFE, 0xFCA9707C276A315B});
 
+// Nagaoka's model is proven for 1e-4 <= D/l <= 1e4; the models of a coil
+// wound from wire are checked there too.
+inline constexpr Extended NagaokaLeastRatio = FromEncoding({0x3FF1, 0xD1B71758E219652C});  // 1e-4
+inline constexpr Extended NagaokaGreatestRatio = 10'000;
+
 // Nagaoka's current sheet against the window's coil: NagaokaScale · K(D'/l').
 Extended NagaokaFactor(Extended diameter, Extended length);
 

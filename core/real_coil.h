@@ -27,7 +27,7 @@
 #include <optional>
 
 #include "core/floating_point.h"
-#include "core/wire_models.h"
+#include "core/choices.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 

@@ -36,7 +36,11 @@ void AppendEscaped(std::string_view message, std::string& out) {
 class RowRunner {
  public:
   RowRunner(const Invocation& invocation, ByteOutput& output, ByteOutput& errors)
-      : invocation_(invocation), writer_(WriterFor(invocation)), output_(output), errors_(errors) {
+      : invocation_(invocation),
+        request_{invocation.mounting, invocation.series, invocation.format != Format::Text},
+        writer_(WriterFor(invocation)),
+        output_(output),
+        errors_(errors) {
     text_.reserve(2 * OutputBlock);
     writer_->Header(text_);
   }
@@ -86,53 +90,36 @@ class RowRunner {
  private:
   void Compute(std::span<const std::string_view> texts,
                const std::array<bool, Rows::MaxKnowns>& fromRange) {
-    const QuestionForm& form = *invocation_.form;
     RowOutcome& row = row_;  // kept, so that its strings keep their room
     row.texts = texts;
     row.fromRange = fromRange;
     row.standard.reset();
     row.failure.clear();
     row.floatingPointFailure = false;
-    const std::size_t rowStart = text_.size();
-    Rejections rejections;
-    try {
-      const std::optional<Answer> knowns = ReadKnowns(form, row.texts, rejections);
-      std::optional<std::string> refusal;
-      if (knowns) refusal = RefusalOf(form, invocation_.model, *knowns, invocation_.mounting);
-      // Made where it stays: a copy would wait for the values just stored.
-      Answer answer;
-      if (knowns && !refusal) {
-        answer = Solve(form, invocation_.model, *knowns, invocation_.mounting);
-        refusal = RefusalOfSolved(form, answer);
-      }
-      if (knowns && !refusal) {
-        // Text rows show the result alone.
-        if (form.resonance && invocation_.format != Format::Text) AddImpedanceAndReactance(answer);
-        if (invocation_.series)
-          row.standard =
-              NearestStandardValues(form, invocation_.model, *invocation_.series, answer);
-        row.answer = &answer;
+    ComputeRow(*invocation_.form, texts, request_, result_);
+    if (result_.solved) {
+      const std::size_t rowStart = text_.size();
+      row.standard = result_.standard;
+      row.answer = &result_.answer;
+      try {
         writer_->Computed(row, text_);
         row.answer = nullptr;
         return;
+      } catch (const FloatingPointFailure& failure) {
+        text_.resize(rowStart);  // what was written of the row
+        row.answer = nullptr;
+        // The window's error box adds the "." its message lacks.
+        row.failure = std::string(failure.what()) + ".";
+        row.floatingPointFailure = true;
+        Report(row.failure);
+        writer_->Failed(row, text_);
+        return;
       }
-      ReportRejections(rejections);
-      if (refusal) {
-        Report(*refusal);
-        row.failure = *refusal;
-      } else {
-        row.failure = rejections.count ? RejectionMessage(rejections.list[0].position) : "Error";
-        if (!rejections.count) Report(row.failure);
-      }
-    } catch (const FloatingPointFailure& failure) {
-      text_.resize(rowStart);  // what was written of the row
-      row.answer = nullptr;
-      ReportRejections(rejections);
-      // The window's error box adds the "." its message lacks.
-      row.failure = std::string(failure.what()) + ".";
-      row.floatingPointFailure = true;
-      Report(row.failure);
     }
+    ReportRejections(result_.rejections);
+    row.failure = result_.Message();
+    row.floatingPointFailure = result_.failure.has_value();
+    if (result_.failure || result_.refusal || result_.rejections.count == 0) Report(row.failure);
     writer_->Failed(row, text_);
   }
 
@@ -164,13 +151,15 @@ class RowRunner {
   }
 
   const Invocation& invocation_;
+  const RowRequest request_;  // text rows show the result alone
   std::unique_ptr<RowWriter> writer_;
   ByteOutput& output_;
   ByteOutput& errors_;
   Rows rows_;
   std::string text_;    // the rows not yet written
   std::string report_;  // the message being written
-  RowOutcome row_;      // the row being computed
+  RowOutcome row_;      // the row being written
+  RowResult result_;    // and computed
   long line_ = 0;
   bool anyFailed_ = false, stopped_ = false;
 };

@@ -15,6 +15,21 @@ bool TakesValue(std::string_view name) {
   return false;
 }
 
+// The commands the table offers whose row `takes`, as a message lists
+// them: "C, L, coil, N und l".
+template <typename Predicate>
+std::string CommandsThat(const Predicate& takes) {
+  std::vector<std::string_view> commands;
+  for (const QuestionForm* form : OfferedQuestions())
+    if (takes(*form)) commands.push_back(form->command);
+  std::string list;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (i > 0) list += i + 1 == commands.size() ? " und " : ", ";
+    list += commands[i];
+  }
+  return list;
+}
+
 std::optional<Format> FormatNamed(std::string_view name) {
   if (name == "text") return Format::Text;
   if (name == "tsv") return Format::Tsv;
@@ -75,37 +90,46 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
 
   if (operands.empty()) return UsageError{"es fehlt der Befehl"};
   if (model) {
-    if (*model == "nagaoka")
-      invocation.model = CoilModel::Nagaoka;
-    else if (*model == "rosa")
-      invocation.model = CoilModel::Rosa;
-    else if (*model != "simple")
-      return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (simple, nagaoka, rosa)"};
+    std::string names;
+    bool named = false;
+    for (const ModelChoice& choice : ModelChoices()) {
+      names += (names.empty() ? "" : ", ") + std::string(choice.name);
+      if (choice.name == *model) {
+        invocation.model = choice.model;
+        named = true;
+      }
+    }
+    if (!named) return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (" + names + ")"};
   }
   invocation.form = FindQuestion(operands.front(), invocation.model);
   if (!invocation.form) return UsageError{"unbekannter Befehl " + Quoted(operands.front())};
   const QuestionForm& form = *invocation.form;
-  const bool wound = form.question == Question::SelfResonance || form.question == Question::Quality;
-  if (wound) invocation.model = CoilModel::Rosa;  // what srf and Q compute with
+  invocation.model = form.model;  // srf and Q compute with the wound coil's
 
-  if (model && !TakesCoilModel(form))
-    return UsageError{"--model gilt nur f\u00fcr coil, N und l"};
+  if (model && !form.choosesModel)
+    return UsageError{"--model gilt nur f\u00fcr " +
+                      CommandsThat([](const QuestionForm& row) { return row.choosesModel; })};
   if (mount) {
-    if (!TakesMounting(form)) return UsageError{"--mount gilt nur f\u00fcr srf und Q"};
+    if (!form.takesMounting)
+      return UsageError{"--mount gilt nur f\u00fcr " +
+                        CommandsThat([](const QuestionForm& row) { return row.takesMounting; })};
     if (*mount == NameOf(Mounting::Grounded))
       invocation.mounting = Mounting::Grounded;
     else if (*mount != NameOf(Mounting::Free))
       return UsageError{"unbekannter Aufbau " + Quoted(*mount) + " (free, grounded)"};
   }
   if (series) {
-    if (form.question == Question::Frequency || wound)
-      return UsageError{"--series gilt nur f\u00fcr C, L, coil, N und l"};
+    if (form.standard == StandardKind::None)
+      return UsageError{"--series gilt nur f\u00fcr " + CommandsThat([](const QuestionForm& row) {
+                          return row.standard != StandardKind::None;
+                        })};
     invocation.series = FindSeries(*series);
     if (!invocation.series)
       return UsageError{"unbekannte Reihe " + Quoted(*series) + " (E3 E6 E12 E24 E48 E96 E192)"};
   }
   if (unit) {
-    if (form.question == Question::Quality) return UsageError{"Q hat keine Einheit"};
+    if (UnitTexts(form.unknown).empty())
+      return UsageError{std::string(SymbolOf(form.unknown)) + " hat keine Einheit"};
     invocation.unit = FindDisplayUnit(form.unknown, *unit);
     if (!invocation.unit)
       return UsageError{"unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +

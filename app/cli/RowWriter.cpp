@@ -15,7 +15,7 @@ namespace {
 std::vector<Quantity> Columns(const QuestionForm& form) {
   std::vector<Quantity> columns(form.knowns.begin(), form.knowns.begin() + form.knownCount);
   columns.push_back(form.unknown);
-  if (form.resonance) {
+  if (form.tank) {
     columns.push_back(Quantity::Impedance);
     columns.push_back(Quantity::Reactance);
   }
@@ -31,11 +31,11 @@ struct Word {
 };
 std::vector<Word> Words(const Invocation& invocation) {
   std::vector<Word> words;
-  if (IsWound(*invocation.form, invocation.model))
+  if (IsWound(*invocation.form))
     words.push_back({"model", [](const Answer& answer) {
                        return answer.wireModel ? NameOf(*answer.wireModel) : std::string_view();
                      }});
-  if (TakesMounting(*invocation.form))
+  if (invocation.form->takesMounting)
     words.push_back({"mount", [](const Answer& answer) {
                        return answer.mounting ? NameOf(*answer.mounting) : std::string_view();
                      }});
@@ -85,7 +85,7 @@ class TextWriter : public RowWriter {
     }
     out.append(side->text);
     if (side->gives)
-      out.append(" (").append(Shown(*StandardValuesGive(*invocation_.form), *side->gives)) += ')';
+      out.append(" (").append(Shown(*invocation_.form->standardGives, *side->gives)) += ')';
   }
 
   const Invocation& invocation_;
@@ -100,7 +100,7 @@ class TableWriter : public RowWriter {
         separator_(separator),
         columns_(Columns(*invocation.form)),
         words_(Words(invocation)),
-        gives_(StandardValuesGive(*invocation.form)) {}
+        gives_(invocation.form->standardGives) {}
 
   void Header(std::string& out) const override {
     std::vector<std::string> names;
@@ -299,7 +299,7 @@ class JsonWriter : public RowWriter {
     Member(out, inner, SymbolOf(invocation_.form->unknown));
     AppendJsonNumberText(side->value, out);
     if (side->gives) {
-      Member(out, inner, SymbolOf(*StandardValuesGive(*invocation_.form)));
+      Member(out, inner, SymbolOf(*invocation_.form->standardGives));
       AppendJsonNumberText(*side->gives, out);
     }
     out += '}';

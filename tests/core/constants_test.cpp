@@ -9,6 +9,7 @@
 
 #include "core/calculators.h"
 #include "core/design.h"
+#include "core/nagaoka_coil.h"
 #include "core/nagaoka.h"
 #include "core/powers_of_ten.h"
 #include "core/quantity.h"

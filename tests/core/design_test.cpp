@@ -9,6 +9,7 @@
 
 #include "core/calculators.h"
 #include "core/decimal.h"
+#include "core/nagaoka_coil.h"
 #include "tests/core/test_support.h"
 
 namespace tavelin {
@@ -22,10 +23,10 @@ using Q = Quantity;
 std::optional<Answer> Ask(std::string_view command, std::vector<std::string_view> knowns,
                           CoilModel model = CoilModel::Simple, MessageLog* log = nullptr) {
   MessageLog ignored;
-  const QuestionForm& form = *FindQuestion(command);
+  const QuestionForm& form = *FindQuestion(command, model);
   const std::optional<Answer> read = ReadKnowns(form, knowns, (log ? *log : ignored).Recorder());
   if (!read) return std::nullopt;
-  return Solve(form, model, *read);
+  return Solve(form, *read);
 }
 
 Extended Ask(std::string_view command, std::vector<std::string_view> knowns, Q unknown,
@@ -33,7 +34,9 @@ Extended Ask(std::string_view command, std::vector<std::string_view> knowns, Q u
   return (*Ask(command, knowns, model))[unknown];
 }
 
-const QuestionForm& Form(std::string_view command) { return *FindQuestion(command); }
+const QuestionForm& Form(std::string_view command, CoilModel model = CoilModel::Simple) {
+  return *FindQuestion(command, model);
+}
 
 // |a / b - 1| in units of 2^-64.
 double RelativeUlps(Extended a, Extended b) {
@@ -78,11 +81,11 @@ TEST(Design, InversesReturnToWhereTheyStarted) {
       Answer knowns;
       knowns.Set(Q::Inductance, solved[Q::Inductance]);
       knowns.Set(Q::Capacitance, solved[Q::Capacitance]);
-      EXPECT_LE(RelativeUlps(Solve(Form("f"), CoilModel::Simple, knowns)[Q::Frequency],
+      EXPECT_LE(RelativeUlps(Solve(Form("f"), knowns)[Q::Frequency],
                              solved[Q::Frequency]),
                 4);
       knowns.Set(Q::Frequency, solved[Q::Frequency]);
-      EXPECT_LE(RelativeUlps(Solve(Form("L"), CoilModel::Simple, knowns)[Q::Inductance],
+      EXPECT_LE(RelativeUlps(Solve(Form("L"), knowns)[Q::Inductance],
                              solved[Q::Inductance]),
                 4);
     }
@@ -98,14 +101,14 @@ TEST(Design, CoilInversesReturnToWhereTheyStarted) {
       fpu::Scope scope;
       Answer coil = *Ask("coil", {"1", "1", "37"});
       coil.Set(Q::Length, coil[Q::Diameter] / ReadQuantity(lengthText, [](const std::string&) {}));
-      const Extended inductance = Solve(Form("coil"), model, coil)[Q::Inductance];
+      const Extended inductance = Solve(Form("coil", model), coil)[Q::Inductance];
       coil.Set(Q::Inductance, inductance);
-      EXPECT_LE(RelativeUlps(Solve(Form("N"), model, coil)[Q::Turns], 37), 8);
-      const Extended length = Solve(Form("l"), model, coil)[Q::Length];
+      EXPECT_LE(RelativeUlps(Solve(Form("N", model), coil)[Q::Turns], 37), 8);
+      const Extended length = Solve(Form("l", model), coil)[Q::Length];
       EXPECT_LE(RelativeUlps(length, coil[Q::Length]), model == CoilModel::Simple ? 8 : 64);
       Answer back = coil;
       back.Set(Q::Length, length);
-      EXPECT_LE(RelativeUlps(Solve(Form("coil"), model, back)[Q::Inductance], inductance), 8);
+      EXPECT_LE(RelativeUlps(Solve(Form("coil", model), back)[Q::Inductance], inductance), 8);
     }
   }
 }
@@ -127,7 +130,7 @@ TEST(Design, NagaokaLengthComesNearestTheTarget) {
         knowns.Set(Q::Diameter, read(diameterText));
         knowns.Set(Q::Turns, read(turns));
         knowns.Set(Q::Inductance, read(inductance));
-        if (RefusalOf(Form("l"), CoilModel::Nagaoka, knowns)) continue;
+        if (RefusalOf(Form("l", CoilModel::Nagaoka), knowns)) continue;
         const Extended length = NagaokaLengthFor(diameter, knowns[Q::Turns], knowns[Q::Inductance]);
         const auto distance = [&](Extended l) {
           const Extended excess =
@@ -189,24 +192,24 @@ TEST(Design, FloatingPointFailuresAreTheWindows) {
 TEST(StandardValues, NearestPartsAndWhatEachGives) {
   const Series& e12 = *FindSeries("E12");
   const Answer capacitor = *Ask("C", {"7,1M", "10u"});
-  const StandardValues c = NearestStandardValues(Form("C"), CoilModel::Simple, e12, capacitor);
+  const StandardValues c = NearestStandardValues(Form("C"), e12, capacitor);
   EXPECT_EQ(c.below->text, "47p");
   EXPECT_EQ(c.above->text, "56p");
   EXPECT_EQ(Rescaled(Q::Frequency, *c.below->gives), "7.341 MHz");
   EXPECT_EQ(Bits(*c.above->gives), Bits(Ask("f", {"10u", "56p"}, Q::Frequency)));
 
   const Answer coil = *Ask("N", {"10m", "12m", "4,7u"});
-  const StandardValues turns = NearestStandardValues(Form("N"), CoilModel::Simple, e12, coil);
+  const StandardValues turns = NearestStandardValues(Form("N"), e12, coil);
   EXPECT_EQ(turns.below->text, "23");
   EXPECT_EQ(turns.above->text, "24");
   EXPECT_EQ(Bits(*turns.above->gives), Bits(Ask("coil", {"10m", "12m", "24"}, Q::Inductance)));
 
   const Answer length = *Ask("l", {"10m", "20", "4,7u"});
-  const StandardValues l = NearestStandardValues(Form("l"), CoilModel::Simple, e12, length);
+  const StandardValues l = NearestStandardValues(Form("l"), e12, length);
   EXPECT_EQ(l.below->text, "8,2m");
   EXPECT_EQ(l.above->text, "10m");
   EXPECT_FALSE(
-      NearestStandardValues(Form("coil"), CoilModel::Simple, e12, *Ask("coil", {"10m", "12m", "5"}))
+      NearestStandardValues(Form("coil"), e12, *Ask("coil", {"10m", "12m", "5"}))
           .below->gives);
 }
 

@@ -52,7 +52,7 @@ TEST(Design, ShowsWhatTavelinCalcWrites) {
       EXPECT_EQ("below=" + Written(result.below), text[1]) << link;
       EXPECT_EQ("above=" + Written(result.above), text[2]) << link;
     }
-    EXPECT_EQ(result.impedance.empty(), !reading.state.form->resonance) << link;
+    EXPECT_EQ(result.impedance.empty(), !reading.state.form->tank) << link;
   }
 }
 

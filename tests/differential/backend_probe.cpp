@@ -145,16 +145,16 @@ Outcome SolveProbe(std::string_view command, CoilModel model, Mounting mounting,
     const std::vector<std::string_view> texts(knowns.begin(), knowns.end());
     const std::optional<Answer> read = ReadKnowns(form, texts, Recorder{outcome}.Messages());
     if (!read) return;
-    if (!form.resonance && model != CoilModel::Simple) {
-      if (std::optional<std::string> refusal = RefusalOf(form, model, *read, mounting)) {
-        outcome.texts.push_back(*refusal);
+    if (!form.tank && form.model != CoilModel::Simple) {
+      if (std::optional<Refusal> refusal = RefusalOf(form, *read, mounting)) {
+        outcome.texts.push_back(refusal->text);
         return;
       }
     }
-    Answer answer = Solve(form, model, *read, mounting);
-    if (std::optional<std::string> refusal = RefusalOfSolved(form, answer))
-      outcome.texts.push_back(*refusal);
-    if (form.resonance) AddImpedanceAndReactance(answer);
+    Answer answer = Solve(form, *read, mounting);
+    if (std::optional<Refusal> refusal = RefusalOfSolved(form, answer))
+      outcome.texts.push_back(refusal->text);
+    if (form.tank) AddImpedanceAndReactance(answer);
     for (int i = 0; i < QuantityCount; ++i) {
       if (answer.present[i])
         outcome.texts.push_back(std::string(SymbolOf(static_cast<Quantity>(i))) + "=" +
@@ -163,7 +163,7 @@ Outcome SolveProbe(std::string_view command, CoilModel model, Mounting mounting,
     if (answer.wireModel) outcome.texts.push_back("model=" + std::string(NameOf(*answer.wireModel)));
     if (answer.mounting) outcome.texts.push_back("mount=" + std::string(NameOf(*answer.mounting)));
     if (!series) return;
-    const StandardValues standard = NearestStandardValues(form, model, *FindSeries(series), answer);
+    const StandardValues standard = NearestStandardValues(form, *FindSeries(series), answer);
     for (const auto& [name, side] :
          {std::pair{"below", standard.below}, {"above", standard.above}}) {
       if (!side) continue;

@@ -19,26 +19,6 @@ using Q = Quantity;
 constexpr int Decades = 3;
 constexpr int MostWholeTurns = 200;
 
-// What varies along the chart, what is shown upwards, and the question
-// that computes the one from the other.
-struct Axes {
-  Quantity along, up;
-  const QuestionForm* forward;
-};
-Axes AxesOf(const QuestionForm& form) {
-  switch (form.question) {
-    case Question::Frequency:
-    case Question::Capacitance: return {Q::Capacitance, Q::Frequency, FindQuestion("f")};
-    case Question::Inductance: return {Q::Inductance, Q::Frequency, FindQuestion("f")};
-    case Question::CoilInductance:
-    case Question::Turns: return {Q::Turns, Q::Inductance, FindQuestion("coil")};
-    case Question::Length: return {Q::Length, Q::Inductance, FindQuestion("coil")};
-    case Question::SelfResonance:
-    case Question::Quality: break;  // not charted
-  }
-  return {Q::Capacitance, Q::Frequency, FindQuestion("f")};
-}
-
 // Where a value lies on a log axis; the pixels need no more than a double,
 // taken from the encoding (the top 53 bits of the significand suffice).
 double Log10(Extended value) {
@@ -60,24 +40,16 @@ std::string DecadeLabel(int exponent) {
          std::string(Prefixes[group + 4]);
 }
 
-// What tavelin-calc computes for the forward question with `along` typed as
-// a text and the other knowns as the state has them. Those are read once;
-// reading is the same for every point, so the answers are the program's.
+// What tavelin-calc computes for the chart's forward question under a
+// coil model, with `along` typed as a text and the other knowns as the
+// state has them: the program's own row, so the answers are its.
 class Forward {
  public:
-  Forward(const DesignState& state, const Axes& axes) : axes_(axes) {
-    const QuestionForm& form = *axes.forward;
-    std::array<std::string, MaxKnowns> texts;
-    std::array<std::string_view, MaxKnowns> views;
+  Forward(const DesignState& state, const ChartAxes& axes) : axes_(axes) {
+    const QuestionForm& form = *FindQuestion(axes.forward);
     for (int i = 0; i < form.knownCount; ++i) {
-      texts[i] = form.knowns[i] == axes.along ? "1"
-                                              : window::Utf8ToWindows1252(state.Text(form.knowns[i]));
-      views[i] = texts[i];
-    }
-    try {
-      Rejections rejections;
-      knowns_ = ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
-    } catch (const FloatingPointFailure&) {
+      if (form.knowns[i] == axes.along) along_ = i;
+      texts_[i] = window::Utf8ToWindows1252(state.Text(form.knowns[i]));
     }
   }
 
@@ -87,24 +59,25 @@ class Forward {
     std::string text;
   };
   std::optional<Computed> At(CoilModel model, const std::string& text) const {
-    if (!knowns_) return std::nullopt;
+    const QuestionForm& form = *FindQuestion(axes_.forward, model);
+    std::array<std::string_view, MaxKnowns> views;
+    for (int i = 0; i < form.knownCount; ++i) views[i] = i == along_ ? text : texts_[i];
+    RowResult row;
+    ComputeRow(form, std::span(views.data(), form.knownCount), RowRequest{.tankReports = false},
+               row);
+    if (!row.solved) return std::nullopt;
     try {
-      const QuantityRead read = ReadQuantityValue(text);
-      const bool divided = axes_.along == Q::Diameter || axes_.along == Q::Length;
-      if (read.value == 0 || (divided && read.value / 1000 == 0)) return std::nullopt;
-      Answer knowns = *knowns_;
-      knowns.Set(axes_.along, read.value);
-      if (RefusalOf(*axes_.forward, model, knowns)) return std::nullopt;
-      const Extended up = Solve(*axes_.forward, model, knowns)[axes_.up];
-      return Computed{read.value, up, Rescaled(axes_.up, up)};
+      const Extended up = row.answer[axes_.up];
+      return Computed{row.answer[axes_.along], up, Rescaled(axes_.up, up)};
     } catch (const FloatingPointFailure&) {
       return std::nullopt;
     }
   }
 
  private:
-  Axes axes_;
-  std::optional<Answer> knowns_;
+  ChartAxes axes_;
+  std::array<std::string, MaxKnowns> texts_;
+  int along_ = 0;
 };
 
 struct Sample {
@@ -141,12 +114,10 @@ std::string AxisName(Quantity quantity) {
 }  // namespace
 
 std::optional<Chart> DesignChart(const DesignState& state, int width, int height) {
-  const QuestionForm& form = *state.form;
-  // The wound coil's questions, and Rosa's model, have no chart yet.
-  const bool wound =
-      form.question == Question::SelfResonance || form.question == Question::Quality;
-  if (wound || (UsesModel(form) && state.model == CoilModel::Rosa)) return std::nullopt;
-  const Axes axes = AxesOf(form);
+  const QuestionForm& form = FormOf(state);
+  // The wound coil's questions have no chart yet.
+  if (!form.chart) return std::nullopt;
+  const ChartAxes axes = *form.chart;
   // The solution: the known or solved value along, the target or solved
   // value up, as the design computes them.
   std::array<std::string, MaxKnowns> texts;
@@ -156,23 +127,22 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
     views[i] = texts[i];
   }
   fpu::Scope scope;
-  Answer solved;
-  try {
-    Rejections rejections;
-    const std::optional<Answer> knowns =
-        ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
-    if (!knowns || RefusalOf(form, state.model, *knowns)) return std::nullopt;
-    solved = Solve(form, state.model, *knowns);
-  } catch (const FloatingPointFailure&) {
-    return std::nullopt;
-  }
+  RowResult row;
+  ComputeRow(form, std::span(views.data(), form.knownCount), RowRequest{.tankReports = false},
+             row);
+  if (!row.solved) return std::nullopt;
+  const Answer& solved = row.answer;
   const double center = Log10(solved[axes.along]);
   if (!std::isfinite(center)) return std::nullopt;
   const int low = static_cast<int>(std::floor(center)) - 1;
 
-  // Each model's curve through the E12 values of three decades.
+  // Each charted model's curve through the E12 values of three decades.
   std::vector<CoilModel> models = {state.model};
-  if (UsesModel(form)) models = {CoilModel::Simple, CoilModel::Nagaoka};
+  if (UsesModel(form)) {
+    models.clear();
+    for (const ModelChoice& choice : ModelChoices())
+      if (FindQuestion(form.command, choice.model)->chart) models.push_back(choice.model);
+  }
   const Series& samples = *FindSeries("E12");
   std::vector<std::vector<Sample>> curves;
   double upLowest = INFINITY, upHighest = -INFINITY;

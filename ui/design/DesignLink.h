@@ -16,7 +16,7 @@
 namespace tavelin::design {
 
 struct DesignState {
-  const QuestionForm* form = &Questions[0];
+  const QuestionForm* form = OfferedQuestions()[0];
   std::array<std::string, QuantityCount> texts;  // as typed (UTF-8), by Quantity
   CoilModel model = CoilModel::Simple;
   Mounting mounting = Mounting::Free;  // for srf and Q

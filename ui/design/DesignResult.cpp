@@ -49,7 +49,7 @@ Neighbour NeighbourOf(const QuestionForm& form, const Series& series, const Stan
                       const Answer& answer) {
   Neighbour neighbour;
   neighbour.text = side.text;
-  const std::optional<Quantity> gives = StandardValuesGive(form);
+  const std::optional<Quantity> gives = form.standardGives;
   if (!gives || !side.gives) return neighbour;
   neighbour.gives = Rescaled(*gives, *side.gives);
   Extended percent;
@@ -91,44 +91,32 @@ DesignResult ComputeDesign(const DesignState& state) {
   if (!result.missing.empty() || result.sweep) return result;
 
   fpu::Scope scope;
-  Rejections rejections;
-  const auto keepRejections = [&] {
-    for (int i = 0; i < rejections.count; ++i)
-      result.rejected.push_back(
-          {form.knowns[rejections.list[i].known], RejectionMessage(rejections.list[i].position)});
-  };
+  RowResult row;
+  const RowRequest request{state.mounting, TakesSeries(form) ? state.series : nullptr};
+  ComputeRow(form, std::span(views.data(), form.knownCount), request, row);
+  for (int i = 0; i < row.rejections.count; ++i)
+    result.rejected.push_back({form.knowns[row.rejections.list[i].known],
+                               RejectionMessage(row.rejections.list[i].position)});
+  if (!row.solved) {
+    result.failure = row.Message();
+    return result;
+  }
+  const Answer& answer = row.answer;
   try {
-    const std::optional<Answer> knowns =
-        ReadKnowns(form, std::span(views.data(), form.knownCount), rejections);
-    keepRejections();
-    if (!knowns) {
-      result.failure = rejections.count ? RejectionMessage(rejections.list[0].position) : "Error";
-      return result;
-    }
-    if (std::optional<std::string> refusal =
-            RefusalOf(form, state.model, *knowns, state.mounting)) {
-      result.failure = std::move(*refusal);
-      return result;
-    }
-    Answer answer = Solve(form, state.model, *knowns, state.mounting);
-    if (std::optional<std::string> refusal = RefusalOfSolved(form, answer)) {
-      result.failure = std::move(*refusal);
-      return result;
-    }
     const Extended unknown = answer[form.unknown];
     const DisplayUnit* unit =
         state.unit.empty() ? nullptr : FindDisplayUnit(form.unknown, state.unit);
     result.rescaled = Rescaled(form.unknown, unknown, unit);
     result.raw = FormatFixed(unknown, 12);
     result.lossless = ShortestDecimal(unknown);
-    if (state.series && TakesSeries(form)) {
+    if (row.standard) {
       result.hasSeries = true;
-      const StandardValues standard = NearestStandardValues(form, state.model, *state.series, answer);
-      if (standard.below) result.below = NeighbourOf(form, *state.series, *standard.below, answer);
-      if (standard.above) result.above = NeighbourOf(form, *state.series, *standard.above, answer);
+      if (row.standard->below)
+        result.below = NeighbourOf(form, *state.series, *row.standard->below, answer);
+      if (row.standard->above)
+        result.above = NeighbourOf(form, *state.series, *row.standard->above, answer);
     }
-    if (form.resonance) {
-      AddImpedanceAndReactance(answer);
+    if (form.tank) {
       result.impedance = ShownIfPresent(answer, Quantity::Impedance);
       result.reactance = ShownIfPresent(answer, Quantity::Reactance);
     }
@@ -142,7 +130,6 @@ DesignResult ComputeDesign(const DesignState& state) {
       result.reports.push_back({"Aufbau", std::string(ChoiceOf(*answer.mounting).caption), {}});
     result.solved = true;
   } catch (const FloatingPointFailure& failure) {
-    if (result.rejected.empty()) keepRejections();  // those read before the failure
     DesignResult failed;
     failed.rejected = std::move(result.rejected);
     // The window's error box adds the "." its message lacks.

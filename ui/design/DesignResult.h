@@ -43,7 +43,7 @@ struct DesignResult {
   // Leff, X, Rdc, Rac, Cs and fsrf for Q; then, in words, the model that
   // gave its inductance and how it is mounted.
   struct Report {
-    std::string_view caption;         // "Eigenkapazität Cs", "Aufbau"
+    std::string caption;               // "Eigenkapazität Cs", "Aufbau"
     std::string text;                 // "624.724 fF", "frei (beide Enden offen)"
     std::optional<Quantity> quantity;  // the value's, none for words
   };

@@ -36,7 +36,7 @@ std::string Questions() {
               "\"";
     html += " data-unknown=\"" + Escaped(SymbolOf(form->unknown)) + "\" data-model=\"" +
             (design::UsesModel(*form) ? "yes" : "no") + "\" data-tank=\"" +
-            (form->resonance ? "yes" : "no") + "\" data-mount=\"" +
+            (form->tank ? "yes" : "no") + "\" data-mount=\"" +
             (design::UsesMounting(*form) ? "yes" : "no") + "\" data-series=\"" +
             (design::TakesSeries(*form) ? "yes" : "no") + "\"> " +
             Escaped(design::QuestionCaption(*form)) +

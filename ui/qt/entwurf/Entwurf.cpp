@@ -373,8 +373,8 @@ void TEntwurf::ShowQuestion() {
   unitCaption_->setVisible(unit_->count() > 1);
   unit_->setVisible(unit_->count() > 1);
   for (int i = 3; i < 5; ++i) {
-    valueRows_[i].caption->setVisible(form.resonance);
-    valueRows_[i].value->setVisible(form.resonance);
+    valueRows_[i].caption->setVisible(form.tank);
+    valueRows_[i].value->setVisible(form.tank);
   }
 }
 

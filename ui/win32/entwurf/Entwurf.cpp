@@ -554,7 +554,7 @@ void TEntwurf::Layout() {
   if (hasStatus) y += 2 * (Row - 8) + Gap;
   const bool solved = result_.solved;
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    const bool shown = solved && (i < 3 || form.resonance);
+    const bool shown = solved && (i < 3 || form.tank);
     place(values_[i].caption, shown, left, y + 3, CaptionWidth - 6, Row - 6);
     place(values_[i].value, shown, left + CaptionWidth, y, width - CaptionWidth - (i < 3 ? 96 : 0), Row - 4);
     if (i < 3) place(values_[i].copy, shown, left + width - 90, y, 90, Row - 4);

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/questions.h"
+
+#include <vector>
+
+#include "core/models/models.h"
+
+namespace tavelin::inline TAVELIN_BACKEND {
+
+std::span<const QuestionForm> AllQuestions() {
+  static const std::vector<QuestionForm> rows = [] {
+    std::vector<QuestionForm> all;
+    for (const std::span<const QuestionForm> family :
+         {ResonanceQuestions(), SolenoidQuestions(), WoundCoilQuestions()})
+      all.insert(all.end(), family.begin(), family.end());
+    return all;
+  }();
+  return rows;
+}
+
+std::span<const QuestionForm* const> OfferedQuestions() {
+  static const std::vector<const QuestionForm*> offered = [] {
+    std::vector<const QuestionForm*> first;
+    for (const QuestionForm& form : AllQuestions()) {
+      bool seen = false;
+      for (const QuestionForm* earlier : first) seen = seen || earlier->command == form.command;
+      if (!seen) first.push_back(&form);
+    }
+    return first;
+  }();
+  return offered;
+}
+
+const QuestionForm* FindQuestion(std::string_view command, CoilModel model) {
+  for (const QuestionForm& form : AllQuestions())
+    if (form.command == command && (form.model == model || !form.choosesModel)) return &form;
+  return nullptr;
+}
+
+}  // namespace tavelin::inline TAVELIN_BACKEND
