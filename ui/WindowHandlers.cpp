@@ -5,7 +5,7 @@
 
 #include "core/calculators.h"
 #include "ui/WindowDescription.h"
-#include "ui/Windows1252.h"
+#include "core/windows1252.h"
 
 namespace tavelin::window {
 

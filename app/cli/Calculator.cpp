@@ -3,7 +3,6 @@
 
 #include "app/cli/Invocation.h"
 #include "app/cli/LineReader.h"
-#include "app/cli/RowWriter.h"
 #include "app/cli/Usage.h"
 
 #ifndef TAVELIN_VERSION
@@ -38,7 +37,9 @@ class RowRunner {
   RowRunner(const Invocation& invocation, ByteOutput& output, ByteOutput& errors)
       : invocation_(invocation),
         request_{invocation.mounting, invocation.series, invocation.format != Format::Text},
-        writer_(WriterFor(invocation)),
+        layout_{invocation.form, invocation.series, invocation.unit, invocation.raw,
+                invocation.format},
+        writer_(WriterFor(layout_)),
         output_(output),
         errors_(errors) {
     text_.reserve(2 * OutputBlock);
@@ -152,6 +153,7 @@ class RowRunner {
 
   const Invocation& invocation_;
   const RowRequest request_;  // text rows show the result alone
+  const RowLayout layout_;
   std::unique_ptr<RowWriter> writer_;
   ByteOutput& output_;
   ByteOutput& errors_;

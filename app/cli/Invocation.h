@@ -9,12 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/cli/Rows.h"
 #include "core/design.h"
+#include "core/row_writer.h"
+#include "core/sweep.h"
 
 namespace tavelin::calc {
-
-enum class Format { Text, Tsv, Csv, Json };
 
 struct Invocation {
   const QuestionForm* form = nullptr;

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site's WebAssembly module: the calculator page's window, started by
 // the page's script once the module has loaded and fed the events of its
-// controls; and the Entwurf page's design form, solved for a link's state.
+// controls; and the Entwurf page's design form, solved for a link's state,
+// with its chart, its table and its csv.
 #include <emscripten/emscripten.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/cli/Calculator.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignResult.h"
+#include "ui/design/DesignSweep.h"
 #include "ui/web/WebWindow.h"
 
 namespace {
@@ -19,23 +18,6 @@ tavelin::web::WebWindow& Form1() {
   static tavelin::web::WebWindow form;
   return form;
 }
-
-// tavelin-calc's streams for the page: no input, output kept as text.
-class NoInput : public tavelin::calc::ByteInput {
- public:
-  std::ptrdiff_t Read(char*, std::size_t) override { return 0; }
-};
-
-class TextOutput : public tavelin::calc::ByteOutput {
- public:
-  bool Write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  std::string text;
-};
-
-TextOutput calcOutput, calcErrors;
 
 }  // namespace
 
@@ -66,20 +48,19 @@ EMSCRIPTEN_KEEPALIVE const char* tavelin_chart(const char* query, int width, int
   return json.c_str();
 }
 
-// tavelin-calc run for the page, for its sweeps: the arguments (UTF-8)
-// one per line. Gives the exit status; tavelin_calc_output and
-// tavelin_calc_errors then give what it wrote, until the next run.
-EMSCRIPTEN_KEEPALIVE int tavelin_calc(const char* lines) {
-  std::vector<std::string> arguments;
-  std::istringstream stream(lines);
-  for (std::string argument; std::getline(stream, argument);) arguments.push_back(argument);
-  NoInput input;
-  calcOutput.text.clear();
-  calcErrors.text.clear();
-  return tavelin::calc::RunCalculator(arguments, input, calcOutput, calcErrors);
+// The design's table for a link's query, as JSON; and what tavelin-calc
+// --format=csv writes for it. Each text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tavelin_sweep(const char* query) {
+  static std::string json;
+  json = tavelin::design::SweepJson(
+      tavelin::design::DesignSweep(tavelin::design::ReadDesignLink(query).state));
+  return json.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavelin_calc_output() { return calcOutput.text.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* tavelin_calc_errors() { return calcErrors.text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* tavelin_csv(const char* query) {
+  static std::string csv;
+  csv = tavelin::design::DesignCsv(tavelin::design::ReadDesignLink(query).state);
+  return csv.c_str();
+}
 
 }  // extern "C"

@@ -15,6 +15,7 @@
 #include "core/quantity.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
+#include "ui/design/DesignSweep.h"
 #include "ui/design/DesignView.h"
 #include "tests/design/design_cases.h"
 
@@ -186,46 +187,61 @@ TEST(DesignChart, StandardPointsLieAtTheirValuesAndSayWhatTavelinCalcWrites) {
   EXPECT_FALSE(DesignChart(ReadDesignLink("q=f&L=4x7u&C=1n").state, 600, 400));
 }
 
-// What the native windows show besides the result: the command a sweep
-// runs, the status line, the link from the calculator window.
-TEST(DesignView, CommandStatusAndLinks) {
+// What the native windows show besides the result: the status line, the
+// link from the calculator window.
+TEST(DesignView, StatusAndLinks) {
   struct Case {
     const char* link;
-    std::vector<std::string> arguments;
     const char* status;
   };
   const Case cases[] = {
-      {"q=C&f=7,1M&L=10u&series=E12&unit=pF", {"C", "f=7,1M", "L=10u", "--series=E12"}, ""},
-      {"q=l&D=20m&N=10&d=1,8m&model=rosa", {"l", "D=20m", "N=10", "d=1,8m", "--model=rosa"},
-       "Es fehlt: Induktivit\u00e4t L."},
-      {"q=f&L=4x7u&C=1n", {"f", "L=4x7u", "C=1n"},
-       "Induktivit\u00e4t L: Error, invalid input data [2] !"},
-      {"q=f&L=-1u&C=1n", {"f", "L=-1u", "C=1n"},
-       "L: negativer Wert, nur positive Werte sind m\u00f6glich"},
-      {"q=Q&D=20m&N=10&f=1M&series=E12", {"Q", "D=20m", "N=10", "f=1M"},
-       "Es fehlt: Wickell\u00e4nge l, Drahtdurchmesser d."},
+      {"q=C&f=7,1M&L=10u&series=E12&unit=pF", ""},
+      {"q=l&D=20m&N=10&d=1,8m&model=rosa", "Es fehlt: Induktivit\u00e4t L."},
+      {"q=f&L=4x7u&C=1n", "Induktivit\u00e4t L: Error, invalid input data [2] !"},
+      {"q=f&L=-1u&C=1n", "L: negativer Wert, nur positive Werte sind m\u00f6glich"},
+      {"q=Q&D=20m&N=10&f=1M&series=E12", "Es fehlt: Wickell\u00e4nge l, Drahtdurchmesser d."},
   };
-  for (const Case& c : cases) {
-    const DesignState state = ReadDesignLink(c.link).state;
-    EXPECT_EQ(CalcArguments(state), c.arguments) << c.link;
-    EXPECT_EQ(StatusText(ComputeDesign(state)), c.status) << c.link;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(StatusText(ComputeDesign(ReadDesignLink(c.link).state)), c.status) << c.link;
   EXPECT_EQ(CalculatorLink("4u7", "1n", "10", "12", "5"), "q=f&L=4u7&C=1n&D=10&l=12&N=5");
   EXPECT_EQ(CalculatorLink("", "16p", "", "1 2", ""), "q=f&C=16p&l=1%202");
   EXPECT_EQ(QueryOfLink("https://tavelin.example/entwurf.html?q=C&f=1M#x"), "q=C&f=1M");
   EXPECT_EQ(QueryOfLink("q=C&f=1M"), "q=C&f=1M");
 }
 
-TEST(DesignView, CsvRecordsAreReadAsWritten) {
-  using Records = std::vector<std::vector<std::string>>;
-  EXPECT_EQ(CsvRecords("f,L\r\n1,\"a,\"\"b\"\"\"\n\n2,\n"),
-            (Records{{"f", "L"}, {"1", "a,\"b\""}, {""}, {"2", ""}}));
-  EXPECT_EQ(CsvRecords("x,\"line\nbreak\""), (Records{{"x", "line\nbreak"}}));
-  // A sweep's rows as tavelin-calc writes them: a header, then one record per row.
-  const Records sweep = CsvRecords(Calc("q=C&f=1M..10M@E6&L=10u", {"--format=csv"}).output);
-  ASSERT_EQ(sweep.size(), 8u);
-  EXPECT_EQ(sweep[0].front(), "f");
-  EXPECT_EQ(sweep[7].front(), "10000000");
+// A design's table and file are tavelin-calc's csv, byte for byte, for a
+// sweep, a sweep with failing rows, a wound coil with a series and a
+// single design; a usage error is the design's problem and gives no rows.
+TEST(DesignSweep, IsWhatTavelinCalcWrites) {
+  for (const char* link :
+       {"q=C&f=1M..10M@E6&L=10u", "q=Q&D=20m&l=20m&N=10&d=1,8m&f=100M..1G@E3",
+        "q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12", "q=f&L=4,7u&C=2,2n",
+        "q=C&f=1G..10G@E3&L=1e-4000", "q=srf&D=20m&l=20m..30m@E6&N=10&d=1,8m&mount=grounded"}) {
+    SCOPED_TRACE(link);
+    const DesignState state = ReadDesignLink(link).state;
+    const std::string csv = Calc(link, {"--format=csv"}).output;
+    EXPECT_EQ(DesignCsv(state), csv);
+    const SweepTable table = DesignSweep(state);
+    EXPECT_EQ(table.problem, "");
+    std::string joined;
+    for (const std::vector<std::string>& record : [&] {
+           std::vector<std::vector<std::string>> all{table.columns};
+           all.insert(all.end(), table.rows.begin(), table.rows.end());
+           return all;
+         }()) {
+      for (std::size_t i = 0; i < record.size(); ++i) {
+        const bool quoted = record[i].find_first_of(",\"\n") != std::string::npos;
+        joined += (i ? "," : "") + (quoted ? "\"" + record[i] + "\"" : record[i]);
+      }
+      joined += '\n';
+    }
+    EXPECT_EQ(joined, csv);
+  }
+  const DesignState reversed = ReadDesignLink("q=C&f=10M..1M@E6&L=10u").state;
+  EXPECT_EQ(DesignSweep(reversed).problem,
+            "der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
+  EXPECT_TRUE(DesignSweep(reversed).rows.empty());
+  EXPECT_EQ(DesignCsv(reversed), "");
 }
 
 }  // namespace

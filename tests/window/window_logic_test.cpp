@@ -11,7 +11,7 @@
 
 #include "ui/WindowDescription.h"
 #include "ui/WindowHandlers.h"
-#include "ui/Windows1252.h"
+#include "core/windows1252.h"
 
 namespace tavelin::window {
 namespace {

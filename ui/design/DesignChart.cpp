@@ -7,7 +7,7 @@
 #include <span>
 
 #include "core/shortest_decimal.h"
-#include "ui/Windows1252.h"
+#include "core/windows1252.h"
 #include "ui/design/DesignForm.h"
 #include "ui/design/JsonText.h"
 
@@ -49,7 +49,7 @@ class Forward {
     const QuestionForm& form = *FindQuestion(axes.forward);
     for (int i = 0; i < form.knownCount; ++i) {
       if (form.knowns[i] == axes.along) along_ = i;
-      texts_[i] = window::Utf8ToWindows1252(state.Text(form.knowns[i]));
+      texts_[i] = Utf8ToWindows1252(state.Text(form.knowns[i]));
     }
   }
 
@@ -123,7 +123,7 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
   std::array<std::string, MaxKnowns> texts;
   std::array<std::string_view, MaxKnowns> views;
   for (int i = 0; i < form.knownCount; ++i) {
-    texts[i] = window::Utf8ToWindows1252(state.Text(form.knowns[i]));
+    texts[i] = Utf8ToWindows1252(state.Text(form.knowns[i]));
     views[i] = texts[i];
   }
   fpu::Scope scope;

@@ -7,7 +7,7 @@
 
 #include "core/decimal.h"
 #include "core/shortest_decimal.h"
-#include "ui/Windows1252.h"
+#include "core/windows1252.h"
 #include "ui/design/DesignForm.h"
 #include "ui/design/JsonText.h"
 
@@ -85,7 +85,7 @@ DesignResult ComputeDesign(const DesignState& state) {
     const bool optional = i >= form.knownCount - form.optionalCount;
     if (typed.empty() && !optional) result.missing.push_back(form.knowns[i]);
     if (typed.find("..") != std::string::npos) result.sweep = true;
-    texts[i] = typed.empty() && optional ? "1" : window::Utf8ToWindows1252(typed);
+    texts[i] = typed.empty() && optional ? "1" : Utf8ToWindows1252(typed);
     views[i] = texts[i];
   }
   if (!result.missing.empty() || result.sweep) return result;

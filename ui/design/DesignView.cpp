@@ -37,67 +37,6 @@ std::string StatusText(const DesignResult& result) {
   return result.solved ? std::string() : result.failure;
 }
 
-std::vector<std::string> CalcArguments(const DesignState& state) {
-  const QuestionForm& form = FormOf(state);
-  std::vector<std::string> arguments{std::string(form.command)};
-  for (int i = 0; i < form.knownCount; ++i) {
-    const std::string& text = state.Text(form.knowns[i]);
-    if (!text.empty()) arguments.push_back(std::string(FieldOf(form.knowns[i]).name) + "=" + text);
-  }
-  if (UsesMounting(form) && state.mounting != Mounting::Free)
-    arguments.push_back("--mount=" + std::string(ChoiceOf(state.mounting).name));
-  if (UsesModel(form) && state.model != CoilModel::Simple) {
-    for (const ModelChoice& choice : ModelChoices())
-      if (choice.model == state.model) arguments.push_back("--model=" + std::string(choice.name));
-  }
-  if (state.series && TakesSeries(form))
-    arguments.push_back("--series=" + std::string(state.series->name));
-  return arguments;
-}
-
-std::string SweepProblem(int status, std::string_view errors) {
-  if (status != 2) return {};
-  std::string_view line = errors.substr(0, errors.find('\n'));
-  constexpr std::string_view Program = "tavelin-calc: ";
-  if (line.starts_with(Program)) line.remove_prefix(Program.size());
-  return std::string(line);
-}
-
-std::vector<std::vector<std::string>> CsvRecords(std::string_view text) {
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> record;
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
-        field += text[++i];
-      else if (c == '"')
-        quoted = false;
-      else
-        field += c;
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      record.push_back(std::move(field));
-      field.clear();
-    } else if (c == '\n') {
-      record.push_back(std::move(field));
-      field.clear();
-      records.push_back(std::move(record));
-      record.clear();
-    } else if (c != '\r') {
-      field += c;
-    }
-  }
-  if (!field.empty() || !record.empty()) {
-    record.push_back(std::move(field));
-    records.push_back(std::move(record));
-  }
-  return records;
-}
-
 const std::vector<ChartPoint>& CursorPoints(const Chart& chart) {
   return chart.standard.empty() ? chart.curves.front().points : chart.standard;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a native Entwurf window shows besides the result's own texts: the
-// status line, the chart's caption and cursor, the tavelin-calc command of
-// a sweep or a saved table and the rows it writes, and the link that opens
+// status line, the chart's caption and cursor, and the link that opens
 // Entwurf with the calculator window's texts. Texts are UTF-8.
 #pragma once
 
@@ -22,21 +21,6 @@ std::string FieldLabel(Quantity quantity);
 //   "Induktivität L: Error, invalid input data [4] !"
 //   "L: negativer Wert, nur positive Werte sind möglich"
 std::string StatusText(const DesignResult& result);
-
-// The state's command as tavelin-calc's arguments: the question, the
-// question's knowns typed, the model and the series where they apply.
-//   {"C", "f=7,1M", "L=10u", "--series=E12"}
-std::vector<std::string> CalcArguments(const DesignState& state);
-
-// Why tavelin-calc could not run a sweep's command, from its exit status
-// and error stream: for status 2 (a command line it cannot run) the first
-// line without the program's name; empty otherwise, where failed rows say
-// it in their error column.
-std::string SweepProblem(int status, std::string_view errors);
-
-// The records of CSV text (RFC 4180): fields separated by commas, quoted
-// where they hold a comma, a quote or a line break.
-std::vector<std::vector<std::string>> CsvRecords(std::string_view text);
 
 // The points the cursor steps through: the standard values where there
 // are any, the first curve's points otherwise.

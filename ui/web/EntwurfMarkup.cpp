@@ -72,12 +72,12 @@ std::string Knowns() {
 std::string Choices() {
   std::string html =
       "<fieldset id=\"model\" class=\"choices\">\n<legend>Spulenmodell</legend>\n";
-  for (const design::ModelChoice& choice : design::ModelChoices())
+  for (const ModelChoice& choice : ModelChoices())
     html += "<label class=\"choice\"><input type=\"radio\" name=\"model\" value=\"" +
             Escaped(choice.name) + "\"" + (choice.model == CoilModel::Simple ? " checked" : "") +
             "> " + Escaped(choice.caption) + "</label>\n";
   html += "</fieldset>\n<fieldset id=\"mount\" class=\"choices\">\n<legend>Aufbau</legend>\n";
-  for (const design::MountingChoice& choice : design::MountingChoices())
+  for (const MountingChoice& choice : MountingChoices())
     html += "<label class=\"choice\"><input type=\"radio\" name=\"mount\" value=\"" +
             Escaped(choice.name) + "\"" + (choice.mounting == Mounting::Free ? " checked" : "") +
             "> " + Escaped(choice.caption) + "</label>\n";

@@ -128,52 +128,23 @@
     setMarkup(notes, notesOfLink.concat(result.notes).map((note) => `<li>${escaped(note)}</li>`).join(''));
   }
 
-  // ---- Sweeps: tavelin-calc's csv for the link's command, shown a page of
-  // rows at a time, and downloaded as it is.
+  // ---- Sweeps: the design's rows from the module, shown a page of rows at
+  // a time, and downloaded as tavelin-calc's csv.
 
   const sweep = document.getElementById('sweep');
   const RowsPerPage = 100;
-  let sweepRows = [], sweepPage = 0, sweepCommand = '';
+  let sweepRows = [], sweepPage = 0, sweepLink = '';
 
-  function calc(args) {
-    const text = args.map((arg) => arg.replace(/[\r\n]/g, ' ')).join('\n');
-    const size = module.lengthBytesUTF8(text) + 1;
+  // The module's text for a link's query, by one of its functions.
+  function ask(name, link) {
+    const size = module.lengthBytesUTF8(link) + 1;
     const pointer = module._malloc(size);
     try {
-      module.stringToUTF8(text, pointer, size);
-      const status = module._tavelin_calc(pointer);
-      return {status, output: module.UTF8ToString(module._tavelin_calc_output()),
-              errors: module.UTF8ToString(module._tavelin_calc_errors())};
+      module.stringToUTF8(link, pointer, size);
+      return module.UTF8ToString(module[name](pointer));
     } finally {
       module._free(pointer);
     }
-  }
-
-  // RFC 4180 records: fields separated by commas, quoted where they hold one.
-  function records(text) {
-    const rows = [];
-    let row = [], field = '', quoted = false;
-    for (let i = 0; i < text.length; ++i) {
-      const c = text[i];
-      if (quoted) {
-        if (c === '"' && text[i + 1] === '"') field += text[++i];
-        else if (c === '"') quoted = false;
-        else field += c;
-      } else if (c === '"') {
-        quoted = true;
-      } else if (c === ',') {
-        row.push(field);
-        field = '';
-      } else if (c === '\n') {
-        row.push(field);
-        rows.push(row);
-        row = [];
-        field = '';
-      } else {
-        field += c;
-      }
-    }
-    return rows;
   }
 
   function cells(tag, texts) {
@@ -199,31 +170,17 @@
     document.getElementById('sweep-next').disabled = sweepPage === pages - 1;
   }
 
-  // The link's command as tavelin-calc's arguments.
-  function commandOf(link) {
-    const parameters = new URLSearchParams(link);
-    const args = [parameters.get('q')];
-    for (const [name, value] of parameters) {
-      if (name === 'q' || name === 'unit') continue;
-      const option = name === 'model' || name === 'mount' || name === 'series';
-      args.push(option ? `--${name}=${value}` : `${name}=${value}`);
-    }
-    return args;
-  }
-
   function showSweep(link) {
-    const args = commandOf(link);
-    if (args.join('\n') !== sweepCommand) {
-      sweepCommand = args.join('\n');
-      const run = calc([...args, '--format=csv']);
-      const table = records(run.output);
+    if (link !== sweepLink) {
+      sweepLink = link;
+      const table = JSON.parse(ask('_tavelin_sweep', link));
       document.querySelector('#sweep-table thead').replaceChildren(
-        ...(table.length ? [cells('th', table[0])] : []));
-      sweepRows = table.slice(1);
+        ...(table.columns.length ? [cells('th', table.columns)] : []));
+      sweepRows = table.rows;
       sweepPage = 0;
-      // A command tavelin-calc cannot run says why; failed rows say it in
-      // their error column.
-      sweep.dataset.usage = run.status === 2 ? run.errors.split('\n')[0].replace(/^tavelin-calc: /, '') : '';
+      // Knowns that cannot be taken say why; failed rows say it in their
+      // error column.
+      sweep.dataset.usage = table.problem;
     }
     sweep.hidden = false;
     if (sweep.dataset.usage && status.textContent !== sweep.dataset.usage)
@@ -243,7 +200,7 @@
   const downloadCsv = document.getElementById('download-csv');
   let linkShown = '';
   downloadCsv.addEventListener('click', () => {
-    const rows = calc([...commandOf(linkShown), '--format=csv']).output;
+    const rows = ask('_tavelin_csv', linkShown);
     const address = URL.createObjectURL(new Blob([rows], {type: 'text/csv'}));
     const download = document.createElement('a');
     download.href = address;

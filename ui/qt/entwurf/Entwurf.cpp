@@ -19,9 +19,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/cli/Calculator.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
+#include "ui/design/DesignSweep.h"
 #include "ui/design/DesignView.h"
 #include "ui/qt/entwurf/EntwurfChart.h"
 
@@ -435,27 +435,23 @@ void TEntwurf::ShowSweep(const DesignState& state) {
   const bool shown = result_.sweep && result_.missing.empty();
   sweepBox_->setVisible(shown);
   if (!shown) return;
-  std::vector<std::string> command = CalcArguments(state);
-  if (command != sweepCommand_) {
-    sweepCommand_ = command;
-    command.push_back("--format=csv");
-    const calc::CalculatorRun run = calc::RunCalculator(command);
-    const auto records = CsvRecords(run.output);
+  const std::string link = DesignLink(state);
+  if (link != sweepLink_) {
+    sweepLink_ = link;
+    const SweepTable table = DesignSweep(state);
     sweep_->setRowCount(0);
-    sweep_->setColumnCount(records.empty() ? 0 : static_cast<int>(records[0].size()));
-    if (!records.empty()) {
-      QStringList header;
-      for (const std::string& name : records[0]) header << Text(name);
-      sweep_->setHorizontalHeaderLabels(header);
-    }
-    sweep_->setRowCount(static_cast<int>(records.size()) - (records.empty() ? 0 : 1));
-    for (std::size_t row = 1; row < records.size(); ++row)
-      for (std::size_t column = 0; column < records[row].size(); ++column)
-        SetCell(sweep_, static_cast<int>(row - 1), static_cast<int>(column),
-                Text(records[row][column]));
-    sweepUsage_ = SweepProblem(run.status, run.errors);
+    sweep_->setColumnCount(static_cast<int>(table.columns.size()));
+    QStringList header;
+    for (const std::string& name : table.columns) header << Text(name);
+    sweep_->setHorizontalHeaderLabels(header);
+    sweep_->setRowCount(static_cast<int>(table.rows.size()));
+    for (std::size_t row = 0; row < table.rows.size(); ++row)
+      for (std::size_t column = 0; column < table.rows[row].size(); ++column)
+        SetCell(sweep_, static_cast<int>(row), static_cast<int>(column),
+                Text(table.rows[row][column]));
+    sweepProblem_ = table.problem;
   }
-  if (!sweepUsage_.empty()) Show(status_, Text(sweepUsage_));
+  if (!sweepProblem_.empty()) Show(status_, Text(sweepProblem_));
 }
 
 void TEntwurf::ShowChart(const DesignState& state) {
@@ -483,13 +479,10 @@ void TEntwurf::ShowChart(const DesignState& state) {
 }
 
 bool TEntwurf::SaveCsv(const QString& path) {
-  std::vector<std::string> command = CalcArguments(State());
-  command.push_back("--format=csv");
-  const calc::CalculatorRun run = calc::RunCalculator(command);
+  const std::string csv = DesignCsv(State());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
-      file.write(run.output.data(), static_cast<qint64>(run.output.size())) !=
-          static_cast<qint64>(run.output.size()) ||
+      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
       !file.commit()) {
     Show(status_, QStringLiteral("CSV nicht gespeichert: ") + file.errorString());
     return false;

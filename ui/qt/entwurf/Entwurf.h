@@ -89,6 +89,6 @@ class TEntwurf : public QWidget {
 
   tavelin::design::DesignResult result_;
   std::vector<std::string> notesOfLink_;
-  std::vector<std::string> sweepCommand_;
-  std::string sweepUsage_;
+  std::string sweepLink_;     // the design the sweep's table shows
+  std::string sweepProblem_;  // why its knowns cannot be taken
 };

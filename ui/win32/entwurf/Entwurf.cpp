@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "app/cli/Calculator.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
+#include "ui/design/DesignSweep.h"
 #include "ui/design/DesignView.h"
 #include "ui/win32/Annotation.h"
 #include "ui/win32/Resources.h"
@@ -448,18 +448,15 @@ void TEntwurf::ShowResult() {
 
 void TEntwurf::ShowSweep(const DesignState& state) {
   if (!result_.sweep || !result_.missing.empty()) return;
-  std::vector<std::string> command = CalcArguments(state);
-  if (command != sweepCommand_) {
-    sweepCommand_ = command;
-    command.push_back("--format=csv");
-    const calc::CalculatorRun run = calc::RunCalculator(command);
-    auto records = CsvRecords(run.output);
-    AddColumns(sweep_, records.empty() ? std::vector<std::string>{} : records.front());
-    if (!records.empty()) records.erase(records.begin());
-    SetRows(sweep_, records);
-    sweepUsage_ = SweepProblem(run.status, run.errors);
+  const std::string link = DesignLink(state);
+  if (link != sweepLink_) {
+    sweepLink_ = link;
+    const SweepTable table = DesignSweep(state);
+    AddColumns(sweep_, table.columns);
+    SetRows(sweep_, table.rows);
+    sweepProblem_ = table.problem;
   }
-  if (!sweepUsage_.empty()) SetStatus(sweepUsage_);
+  if (!sweepProblem_.empty()) SetStatus(sweepProblem_);
 }
 
 void TEntwurf::ShowChart() {
@@ -678,10 +675,8 @@ void TEntwurf::Command(HWND control, WORD notification) {
 }
 
 bool TEntwurf::SaveCsv(const std::wstring& path) {
-  std::vector<std::string> command = CalcArguments(State());
-  command.push_back("--format=csv");
   std::wstring why;
-  if (WriteWhole(path, calc::RunCalculator(command).output, why)) return true;
+  if (WriteWhole(path, DesignCsv(State()), why)) return true;
   SetStatus("CSV nicht gespeichert: " + Utf8FromWide(why));
   Layout();
   return false;

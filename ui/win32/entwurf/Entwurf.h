@@ -89,8 +89,8 @@ class TEntwurf {
 
   tavelin::design::DesignResult result_;
   std::vector<std::string> notesOfLink_;
-  std::vector<std::string> sweepCommand_;
-  std::string sweepUsage_;
+  std::string sweepLink_;     // the design the sweep's table shows
+  std::string sweepProblem_;  // why its knowns cannot be taken
   bool taking_ = false;
   bool quitWhenClosed_ = false;
   bool ownsItself_ = false;

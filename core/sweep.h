@@ -13,7 +13,7 @@
 
 #include "core/design.h"
 
-namespace tavelin::calc {
+namespace tavelin::inline TAVELIN_BACKEND {
 
 // Every value of a series from `low` to `high` inclusive: "1n..10n@E12".
 struct KnownRange {
@@ -83,4 +83,4 @@ class Rows {
   bool started_ = false, finished_ = false;
 };
 
-}  // namespace tavelin::calc
+}  // namespace tavelin::inline TAVELIN_BACKEND

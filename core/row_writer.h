@@ -14,9 +14,22 @@
 #include <string>
 #include <string_view>
 
-#include "app/cli/Invocation.h"
+#include "core/design.h"
+#include "core/sweep.h"
 
-namespace tavelin::calc {
+namespace tavelin::inline TAVELIN_BACKEND {
+
+enum class Format { Text, Tsv, Csv, Json };
+
+// What the rows are written for: the question, its series and unit, and
+// the format (raw: the window's 12 decimals in the base unit).
+struct RowLayout {
+  const QuestionForm* form = nullptr;
+  const Series* series = nullptr;
+  const DisplayUnit* unit = nullptr;
+  bool raw = false;
+  Format format = Format::Text;
+};
 
 struct RowOutcome {
   std::span<const std::string_view> texts;  // the knowns' field texts
@@ -41,6 +54,16 @@ class RowWriter {
   virtual void Failed(const RowOutcome& row, std::string& out) const = 0;
 };
 
-std::unique_ptr<RowWriter> WriterFor(const Invocation& invocation);
+// The writer of a layout, which must outlive it.
+std::unique_ptr<RowWriter> WriterFor(const RowLayout& layout);
 
-}  // namespace tavelin::calc
+// The row that ComputeRow made of `texts`, as the writers take it: its
+// answer (kept in `result`) or why it has none.
+void TakeResult(const RowResult& result, RowOutcome& row);
+
+// A tsv or csv table's columns, and a row's fields in them: what those
+// tables hold before they are joined.
+std::vector<std::string> TableColumns(const RowLayout& layout);
+void TableFields(const RowLayout& layout, const RowOutcome& row, std::vector<std::string>& fields);
+
+}  // namespace tavelin::inline TAVELIN_BACKEND

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/Rows.h"
+#include "core/sweep.h"
 
 #include "core/quantity.h"
-#include "ui/Windows1252.h"
+#include "core/windows1252.h"
 
-namespace tavelin::calc {
+namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
 // What a byte is to the splitting of a line: a separator, the start of a
@@ -45,7 +45,7 @@ std::optional<RowError> SetValue(std::string_view utf8, KnownValue& known) {
     if (ascii)
       text->assign(utf8);
     else
-      *text = window::Utf8ToWindows1252(utf8);
+      *text = Utf8ToWindows1252(utf8);
     return std::nullopt;
   }
   const std::size_t at = utf8.rfind('@');
@@ -56,8 +56,8 @@ std::optional<RowError> SetValue(std::string_view utf8, KnownValue& known) {
   const Series* series = FindSeries(utf8.substr(at + 1));
   if (dots == std::string_view::npos || !series)
     return RowError{"ungültiger Bereich " + Quoted(utf8) + " (etwa 1n..10n@E12)"};
-  known = KnownRange{window::Utf8ToWindows1252(ends.substr(0, dots)),
-                     window::Utf8ToWindows1252(ends.substr(dots + 2)), series};
+  known = KnownRange{Utf8ToWindows1252(ends.substr(0, dots)),
+                     Utf8ToWindows1252(ends.substr(dots + 2)), series};
   return std::nullopt;
 }
 
@@ -210,4 +210,4 @@ bool Rows::Next() {
   return true;
 }
 
-}  // namespace tavelin::calc
+}  // namespace tavelin::inline TAVELIN_BACKEND

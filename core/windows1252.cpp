@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Windows1252.h"
+#include "core/windows1252.h"
 
 #include <algorithm>
 #include <array>
 
-namespace tavelin::window {
+namespace tavelin {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::u16string FromWindows1252(std::string_view bytes) {
   return text;
 }
 
-}  // namespace tavelin::window
+}  // namespace tavelin

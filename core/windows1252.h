@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavelin::window {
+namespace tavelin {
 
 // Each character becomes its Windows-1252 byte, or "?" where it has none (a
 // pair of surrogates is one character; a lone surrogate is none):
@@ -25,4 +25,4 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 //   "\x80" -> u"€";  "87.243 MHz" -> u"87.243 MHz"
 std::u16string FromWindows1252(std::string_view bytes);
 
-}  // namespace tavelin::window
+}  // namespace tavelin

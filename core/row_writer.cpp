@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/RowWriter.h"
+#include "core/row_writer.h"
 
 #include <vector>
 
 #include "core/decimal.h"
 #include "core/shortest_decimal.h"
 
-namespace tavelin::calc {
+namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
 // The quantities of a row in the order written: the knowns in the command's
@@ -29,7 +29,7 @@ struct Word {
   std::string_view name;
   std::string_view (*of)(const Answer&);
 };
-std::vector<Word> Words(const Invocation& invocation) {
+std::vector<Word> Words(const RowLayout& invocation) {
   std::vector<Word> words;
   if (IsWound(*invocation.form))
     words.push_back({"model", [](const Answer& answer) {
@@ -44,7 +44,7 @@ std::vector<Word> Words(const Invocation& invocation) {
 
 class TextWriter : public RowWriter {
  public:
-  explicit TextWriter(const Invocation& invocation)
+  explicit TextWriter(const RowLayout& invocation)
       : invocation_(invocation), words_(Words(invocation)) {}
 
   void Computed(const RowOutcome& row, std::string& out) const override {
@@ -88,36 +88,41 @@ class TextWriter : public RowWriter {
       out.append(" (").append(Shown(*invocation_.form->standardGives, *side->gives)) += ')';
   }
 
-  const Invocation& invocation_;
+  const RowLayout& invocation_;
   std::vector<Word> words_;
 };
 
-// tsv and csv: a header of names, then one line of values per row.
-class TableWriter : public RowWriter {
+// The columns of tsv and csv: every known and unknown, the words, the
+// standard values on either side and what each gives, and the error.
+class TableLayout {
  public:
-  TableWriter(const Invocation& invocation, char separator)
-      : invocation_(invocation),
-        separator_(separator),
-        columns_(Columns(*invocation.form)),
-        words_(Words(invocation)),
-        gives_(invocation.form->standardGives) {}
+  explicit TableLayout(const RowLayout& layout)
+      : layout_(layout),
+        columns_(Columns(*layout.form)),
+        words_(Words(layout)),
+        gives_(layout.form->standardGives) {}
 
-  void Header(std::string& out) const override {
+  std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const Quantity quantity : columns_) names.emplace_back(SymbolOf(quantity));
     for (const Word& word : words_) names.emplace_back(word.name);
-    if (invocation_.series) {
+    if (layout_.series) {
       for (const std::string side : {"below.", "above."}) {
-        names.push_back(side + std::string(SymbolOf(invocation_.form->unknown)));
+        names.push_back(side + std::string(SymbolOf(layout_.form->unknown)));
         if (gives_) names.push_back(side + std::string(SymbolOf(*gives_)));
       }
     }
     names.emplace_back("error");
-    Line(names, out);
+    return names;
   }
 
-  void Computed(const RowOutcome& row, std::string& out) const override {
-    std::vector<std::string> fields;
+  void Fields(const RowOutcome& row, std::vector<std::string>& fields) const {
+    fields.clear();
+    if (!row.answer) {
+      fields.resize(columns_.size() + words_.size() + (layout_.series ? (gives_ ? 4 : 2) : 0));
+      fields.push_back(row.failure);
+      return;
+    }
     for (const Quantity quantity : columns_)
       fields.push_back(ShortestDecimal((*row.answer)[quantity]));
     for (const Word& word : words_) fields.emplace_back(word.of(*row.answer));
@@ -130,14 +135,30 @@ class TableWriter : public RowWriter {
       }
     }
     fields.emplace_back();
-    Line(fields, out);
+  }
+
+ private:
+  const RowLayout& layout_;
+  std::vector<Quantity> columns_;
+  std::vector<Word> words_;
+  std::optional<Quantity> gives_;
+};
+
+// tsv and csv: a header of names, then one line of values per row.
+class TableWriter : public RowWriter {
+ public:
+  TableWriter(const RowLayout& layout, char separator) : table_(layout), separator_(separator) {}
+
+  void Header(std::string& out) const override { Line(table_.Names(), out); }
+
+  void Computed(const RowOutcome& row, std::string& out) const override {
+    table_.Fields(row, fields_);
+    Line(fields_, out);
   }
 
   void Failed(const RowOutcome& row, std::string& out) const override {
-    std::vector<std::string> fields(columns_.size() + words_.size() +
-                                    (invocation_.series ? (gives_ ? 4 : 2) : 0));
-    fields.push_back(row.failure);
-    Line(fields, out);
+    table_.Fields(row, fields_);
+    Line(fields_, out);
   }
 
  private:
@@ -160,11 +181,9 @@ class TableWriter : public RowWriter {
     out += '\n';
   }
 
-  const Invocation& invocation_;
+  TableLayout table_;
   char separator_;
-  std::vector<Quantity> columns_;
-  std::vector<Word> words_;
-  std::optional<Quantity> gives_;
+  mutable std::vector<std::string> fields_;  // a row's, kept so that their room stays
 };
 
 // The length of the valid UTF-8 sequence at the start of `text`, or 0.
@@ -236,7 +255,7 @@ void AppendJsonNumberText(Extended value, std::string& out) {
 
 class JsonWriter : public RowWriter {
  public:
-  explicit JsonWriter(const Invocation& invocation)
+  explicit JsonWriter(const RowLayout& invocation)
       : invocation_(invocation), columns_(Columns(*invocation.form)), words_(Words(invocation)) {
     for (const Quantity quantity : columns_) {
       std::string member;
@@ -305,7 +324,7 @@ class JsonWriter : public RowWriter {
     out += '}';
   }
 
-  const Invocation& invocation_;
+  const RowLayout& invocation_;
   std::vector<Quantity> columns_;
   std::vector<Word> words_;
   std::vector<std::string> memberOpenings_;  // each column's name and the quote of its value
@@ -313,7 +332,22 @@ class JsonWriter : public RowWriter {
 
 }  // namespace
 
-std::unique_ptr<RowWriter> WriterFor(const Invocation& invocation) {
+void TakeResult(const RowResult& result, RowOutcome& row) {
+  row.answer = result.solved ? &result.answer : nullptr;
+  row.standard = result.solved ? result.standard : std::nullopt;
+  row.failure = result.solved ? std::string() : result.Message();
+  row.floatingPointFailure = !result.solved && result.failure.has_value();
+}
+
+std::vector<std::string> TableColumns(const RowLayout& layout) {
+  return TableLayout(layout).Names();
+}
+
+void TableFields(const RowLayout& layout, const RowOutcome& row, std::vector<std::string>& fields) {
+  TableLayout(layout).Fields(row, fields);
+}
+
+std::unique_ptr<RowWriter> WriterFor(const RowLayout& invocation) {
   switch (invocation.format) {
     case Format::Tsv: return std::make_unique<TableWriter>(invocation, '\t');
     case Format::Csv: return std::make_unique<TableWriter>(invocation, ',');
@@ -323,4 +357,4 @@ std::unique_ptr<RowWriter> WriterFor(const Invocation& invocation) {
   return std::make_unique<TextWriter>(invocation);
 }
 
-}  // namespace tavelin::calc
+}  // namespace tavelin::inline TAVELIN_BACKEND
