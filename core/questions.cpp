@@ -31,6 +31,18 @@ std::span<const QuestionForm* const> OfferedQuestions() {
   return offered;
 }
 
+std::string CommandsThat(bool (*takes)(const QuestionForm& form)) {
+  std::vector<std::string_view> commands;
+  for (const QuestionForm* form : OfferedQuestions())
+    if (takes(*form)) commands.push_back(form->command);
+  std::string list;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (i > 0) list += i + 1 == commands.size() ? " und " : ", ";
+    list += commands[i];
+  }
+  return list;
+}
+
 const QuestionForm* FindQuestion(std::string_view command, CoilModel model) {
   for (const QuestionForm& form : AllQuestions())
     if (form.command == command && (form.model == model || !form.choosesModel)) return &form;

@@ -55,6 +55,8 @@ struct QuestionForm {
   CoilModel model;           // what it computes with; a command's rows differ in it
   bool choosesModel;         // whether the command offers the coil models
   std::string_view caption;  // what the form's "Gesucht" says: "Resonanzfrequenz f"
+  std::string_view summary;  // tavelin-calc's help: "Resonanzfrequenz eines LC-Schwingkreises"
+  std::string_view manual;   // its manual page: "Resonanzfrequenz f = 1 / (2π √(L × C))."
   std::array<Quantity, MaxKnowns> knowns;  // in the command's order; the first `knownCount`
   int knownCount;
   int optionalCount;  // the last ones may be left out; they are then "1"
@@ -96,6 +98,10 @@ std::span<const QuestionForm* const> OfferedQuestions();
 //   FindQuestion("coil", CoilModel::Rosa) -> coil D= l= N= d=
 //   FindQuestion("srf")                   -> srf D= l= N= d= er=
 const QuestionForm* FindQuestion(std::string_view command, CoilModel model = CoilModel::Simple);
+
+// The offered commands whose row `takes`, as a sentence lists them:
+//   the ones with standard values -> "C, L, coil, N und l"
+std::string CommandsThat(bool (*takes)(const QuestionForm& form));
 
 // Whether the row's coil is wound from wire, so that its answer names the
 // model of its inductance: coil, N and l by Rosa's model, srf and Q.

@@ -28,7 +28,7 @@ add_custom_command(
 add_custom_target(icon_pngs ALL DEPENDS ${icon_files})
 
 install(TARGETS Tavelin tavelin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES tavelin-calc.bash-completion
+install(FILES ${TAVELIN_CALC_COMPLETION}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tavelin-calc)
 install(FILES ${TAVELIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TAVELIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -43,16 +43,19 @@ endforeach()
 # wants them: gzip -9n stores no file name and no time.
 find_program(GZIP gzip REQUIRED)
 set(compressed_documents)
-foreach(document Tavelin.1 tavelin-calc.1 changelog)
-  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${document}.gz)
+foreach(document ${CMAKE_CURRENT_SOURCE_DIR}/Tavelin.1
+                 ${TAVELIN_CALC_MANUAL} ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
+  get_filename_component(name ${document} NAME)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
   add_custom_command(
     OUTPUT ${compressed}
-    COMMAND ${GZIP} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/${document} > ${compressed}
-    DEPENDS ${document}
-    COMMENT "Compressing ${document}")
+    COMMAND ${GZIP} -9nc ${document} > ${compressed}
+    DEPENDS ${document} $<$<STREQUAL:${name},tavelin-calc.1>:command_texts>
+    COMMENT "Compressing ${name}")
   list(APPEND compressed_documents ${compressed})
 endforeach()
 add_custom_target(compressed_documents ALL DEPENDS ${compressed_documents})
+add_dependencies(compressed_documents command_texts)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Tavelin.1.gz ${CMAKE_CURRENT_BINARY_DIR}/tavelin-calc.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz copyright

@@ -207,7 +207,7 @@ int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, B
   }
   if (const auto* request = std::get_if<Request>(&parsed)) {
     const bool written = output.Write(*request == Request::Help
-                                          ? std::string_view(CalculatorUsage)
+                                          ? std::string_view(CalculatorUsage())
                                           : std::string_view("tavelin-calc " TAVELIN_VERSION "\n"));
     if (written) return 0;
     errors.Write(std::string(Name) + "Fehler beim Schreiben der Ausgabe: " + output.error + "\n");

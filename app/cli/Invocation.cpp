@@ -15,21 +15,6 @@ bool TakesValue(std::string_view name) {
   return false;
 }
 
-// The commands the table offers whose row `takes`, as a message lists
-// them: "C, L, coil, N und l".
-template <typename Predicate>
-std::string CommandsThat(const Predicate& takes) {
-  std::vector<std::string_view> commands;
-  for (const QuestionForm* form : OfferedQuestions())
-    if (takes(*form)) commands.push_back(form->command);
-  std::string list;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    if (i > 0) list += i + 1 == commands.size() ? " und " : ", ";
-    list += commands[i];
-  }
-  return list;
-}
-
 std::optional<Format> FormatNamed(std::string_view name) {
   if (name == "text") return Format::Text;
   if (name == "tsv") return Format::Tsv;

@@ -41,13 +41,21 @@ Extended FrequencyWithInductance(const QuestionForm&, const Answer& answer, Exte
 constexpr ChartAxes AgainstCapacitance{Q::Capacitance, Q::Frequency, "f"};
 
 const std::array<QuestionForm, 3> Rows = {{
-    {"f", CoilModel::Simple, false, "Resonanzfrequenz f", {Q::Inductance, Q::Capacitance}, 2, 0,
+    {"f", CoilModel::Simple, false, "Resonanzfrequenz f",
+     "Resonanzfrequenz eines LC-Schwingkreises",
+     "Resonanzfrequenz f = 1 / (2\u03c0 \u221a(L \u00d7 C)).", {Q::Inductance, Q::Capacitance}, 2, 0,
      Q::Frequency, {}, 0, true, false, StandardKind::None, std::nullopt, AgainstCapacitance,
      nullptr, SolveFrequency, nullptr, nullptr},
-    {"C", CoilModel::Simple, false, "Kapazit\u00e4t C", {Q::Frequency, Q::Inductance}, 2, 0,
+    {"C", CoilModel::Simple, false, "Kapazit\u00e4t C",
+     "Kapazit\u00e4t f\u00fcr eine Resonanzfrequenz",
+     "Kapazit\u00e4t f\u00fcr eine Resonanzfrequenz: \u03c9 = f \u00d7 2\u03c0, "
+     "C = 1 / (L \u00d7 \u03c9\u00b2).",
+     {Q::Frequency, Q::Inductance}, 2, 0,
      Q::Capacitance, {}, 0, true, false, StandardKind::Series, Q::Frequency, AgainstCapacitance,
      nullptr, SolveCapacitance, nullptr, FrequencyWithCapacitance},
     {"L", CoilModel::Simple, false, "Induktivit\u00e4t L des Kreises",
+     "Induktivit\u00e4t f\u00fcr eine Resonanzfrequenz",
+     "Induktivit\u00e4t f\u00fcr eine Resonanzfrequenz: L = 1 / (C \u00d7 \u03c9\u00b2).",
      {Q::Frequency, Q::Capacitance}, 2, 0, Q::Inductance, {}, 0, true, false,
      StandardKind::Series, Q::Frequency, ChartAxes{Q::Inductance, Q::Frequency, "f"}, nullptr,
      SolveInductance, nullptr, FrequencyWithInductance},

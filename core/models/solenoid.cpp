@@ -113,20 +113,27 @@ constexpr ChartAxes AgainstTurns{Q::Turns, Q::Inductance, "coil"};
 constexpr ChartAxes AgainstLength{Q::Length, Q::Inductance, "coil"};
 
 constexpr QuestionForm CoilRow(CoilModel model) {
-  return {"coil", model, true, "Induktivit\u00e4t L der Spule", CoilKnowns, 3, 0, Q::Inductance,
+  return {"coil", model, true, "Induktivit\u00e4t L der Spule",
+          "Induktivit\u00e4t einer Zylinderspule",
+          "Induktivit\u00e4t einer Zylinderspule aus Durchmesser, Wickell\u00e4nge und "
+          "Windungszahl, wie das Fenster: L = 1 nH \u00d7 N\u00b2 \u00d7 (D/mm)\u00b2 / (l/mm).",
+          CoilKnowns, 3, 0, Q::Inductance,
           {}, 0, false, false, StandardKind::Series, std::nullopt, AgainstTurns,
           model == CoilModel::Nagaoka ? NagaokaRatioRefusal : nullptr, SolveInductance, nullptr,
           nullptr};
 }
 constexpr QuestionForm TurnsRow(CoilModel model) {
-  return {"N", model, true, "Windungen N", TurnsKnowns, 3, 0, Q::Turns, {}, 0, false, false,
+  return {"N", model, true, "Windungen N", "Windungen f\u00fcr eine Induktivit\u00e4t",
+          "Windungen f\u00fcr eine Induktivit\u00e4t.", TurnsKnowns, 3, 0, Q::Turns, {}, 0, false,
+          false,
           StandardKind::WholeTurns, Q::Inductance, AgainstTurns,
           model == CoilModel::Nagaoka ? NagaokaRatioRefusal : nullptr, SolveTurns, nullptr,
           InductanceWithTurns};
 }
 constexpr QuestionForm LengthRow(CoilModel model) {
-  return {"l", model, true, "Wickell\u00e4nge l", LengthKnowns, 3, 0, Q::Length, {}, 0, false,
-          false, StandardKind::Series, Q::Inductance, AgainstLength,
+  return {"l", model, true, "Wickell\u00e4nge l", "Wickell\u00e4nge f\u00fcr eine Induktivit\u00e4t",
+          "Wickell\u00e4nge f\u00fcr eine Induktivit\u00e4t.", LengthKnowns, 3, 0, Q::Length, {}, 0,
+          false, false, StandardKind::Series, Q::Inductance, AgainstLength,
           model == CoilModel::Nagaoka ? NagaokaLengthRefusal : nullptr, SolveLength, nullptr,
           InductanceWithLength};
 }

@@ -215,22 +215,29 @@ Extended InductanceWithLength(const QuestionForm&, const Answer& answer, Extende
 
 const std::array<QuestionForm, 5> Rows = {{
     {"coil", CoilModel::Rosa, true, "Induktivit\u00e4t L der Spule",
-     {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter}, 4, 0, Q::Inductance, {}, 0, false,
+     "Induktivit\u00e4t einer Zylinderspule", "", {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter}, 4, 0, Q::Inductance, {}, 0, false,
      false, StandardKind::Series, std::nullopt, std::nullopt, WireRefusal, SolveInductance,
      nullptr, nullptr},
-    {"N", CoilModel::Rosa, true, "Windungen N",
+    {"N", CoilModel::Rosa, true, "Windungen N", "Windungen f\u00fcr eine Induktivit\u00e4t", "",
      {Q::Diameter, Q::Length, Q::Inductance, Q::WireDiameter}, 4, 0, Q::Turns, {}, 0, false,
      false, StandardKind::WholeTurns, Q::Inductance, std::nullopt, WireRefusal, SolveTurns,
      TurnsRefusedSolved, InductanceWithTurns},
     {"l", CoilModel::Rosa, true, "Wickell\u00e4nge l",
-     {Q::Diameter, Q::Turns, Q::Inductance, Q::WireDiameter}, 4, 0, Q::Length, {}, 0, false,
+     "Wickell\u00e4nge f\u00fcr eine Induktivit\u00e4t", "", {Q::Diameter, Q::Turns, Q::Inductance, Q::WireDiameter}, 4, 0, Q::Length, {}, 0, false,
      false, StandardKind::Series, Q::Inductance, std::nullopt, WireRefusal, SolveLength,
      LengthRefusedSolved, InductanceWithLength},
     {"srf", CoilModel::Rosa, false, "Eigenresonanz fsrf",
+     "Eigenresonanz und Eigenkapazit\u00e4t Cs einer Drahtspule",
+     "Eigenresonanz fsrf und Eigenkapazit\u00e4t Cs einer Spule aus rundem Draht (siehe "
+     "DRAHTSPULEN).",
      {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Permittivity}, 5, 1,
      Q::SelfResonance, {Q::SelfCapacitance}, 1, false, true, StandardKind::None, std::nullopt,
      std::nullopt, WireRefusal, SolveMounted, nullptr, nullptr},
     {"Q", CoilModel::Rosa, false, "G\u00fcte Q",
+     "G\u00fcte bei f, mit L, Leff, X, Rdc, Rac, Cs und fsrf",
+     "G\u00fcte Q der Spule bei der Arbeitsfrequenz f, dazu L, Leff, X = 2\u03c0f \u00d7 Leff, "
+     "Rdc, Rac, Cs und fsrf. Bei oder oberhalb der Eigenresonanz weist tavelin-calc die Zeile "
+     "ab (\u201eoberhalb der Eigenresonanz\u201c).",
      {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Frequency, Q::Permittivity}, 6, 1,
      Q::Quality,
      {Q::Inductance, Q::EffectiveInductance, Q::Reactance, Q::DcResistance, Q::AcResistance,

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/cli/Usage.h"
 #include "core/calculators.h"
 #include "tests/core/window_examples.h"
 
@@ -453,6 +456,51 @@ TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
       {"--mount=x", "srf", "D=1", "l=1", "N=1", "d=1m"},
   };
   for (const std::vector<std::string>& call : calls) EXPECT_EQ(Calc(call).status, 2);
+}
+
+// The help lists the table's commands with their knowns, and so does the
+// README's table, which is written by hand.
+TEST(Calculator, HelpAndReadmeListTheTablesCommands) {
+  std::vector<std::string> commands;
+  for (const QuestionForm* form : OfferedQuestions())
+    commands.push_back(std::string(form->command) + " " + KnownsSynopsis(*form));
+  // "  coil  D=… l=… N=…  Induktivität ..." as "coil D=… l=… N=…  Induktivität ...".
+  const auto squeezed = [](std::string line) {
+    const std::size_t command = line.find(' ');
+    return line.substr(0, command + 1) + line.substr(line.find_first_not_of(' ', command));
+  };
+  std::vector<std::string> help;
+  std::istringstream usage(CalculatorUsage());
+  bool listing = false;
+  for (std::string line; std::getline(usage, line);) {
+    if (line == "Befehle:") listing = true;
+    else if (line.empty()) listing = false;
+    else if (listing && line.rfind("    ", 0) != 0) help.push_back(squeezed(line.substr(2)));
+  }
+  ASSERT_EQ(help.size(), commands.size());
+  for (std::size_t i = 0; i < help.size(); ++i) EXPECT_EQ(help[i].rfind(commands[i], 0), 0u) << help[i];
+#ifdef TAVELIN_README
+  std::ifstream readme(TAVELIN_README);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("| `", 0) != 0) continue;
+    // | `srf` | `D= l= N= d= [er=]` | ... |
+    const std::size_t command = line.find('`') + 1, knowns = line.find('`', line.find("| `", 2)) + 1;
+    rows.push_back(line.substr(command, line.find('`', command) - command) + " " +
+                   line.substr(knowns, line.find('`', knowns) - knowns));
+  }
+  std::vector<std::string> table;
+  for (const QuestionForm* form : OfferedQuestions()) {
+    std::string row = std::string(form->command);
+    for (int i = 0; i < form->knownCount; ++i) {
+      const bool optional = i >= form->knownCount - form->optionalCount;
+      row += " " + std::string(optional ? "[" : "") + std::string(SymbolOf(form->knowns[i])) + "=" +
+             (optional ? "]" : "");
+    }
+    table.push_back(row);
+  }
+  EXPECT_EQ(rows, table);
+#endif
 }
 
 TEST(Calculator, UnitsAreNamedExactly) {
