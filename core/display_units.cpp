@@ -48,7 +48,10 @@ std::span<const DisplayUnit> DisplayUnits(Quantity quantity) {
     case Q::SelfCapacitance: return SelfCapacitanceDisplay;
     case Q::Diameter:
     case Q::Length:
-    case Q::WireDiameter: return LengthDisplay;
+    case Q::WireDiameter:
+    case Q::OuterDiameter:
+    case Q::InnerDiameter:
+    case Q::Height: return LengthDisplay;
     case Q::Turns: return TurnsDisplay;
     case Q::Permittivity:
     case Q::Quality: return NumberDisplay;

@@ -15,7 +15,8 @@ namespace tavelin {
 // wire: the wire's diameter d in m, the former's relative permittivity er,
 // the self-capacitance Cs in F, the self-resonance fsrf in Hz, the
 // effective inductance Leff in H, the resistances Rdc and Rac in Ω and the
-// quality factor Q.
+// quality factor Q; then for a toroid its outer and inner diameters Da and
+// Di and its height h, in m.
 enum class Quantity {
   Frequency,
   Inductance,
@@ -32,9 +33,12 @@ enum class Quantity {
   EffectiveInductance,
   DcResistance,
   AcResistance,
-  Quality
+  Quality,
+  OuterDiameter,
+  InnerDiameter,
+  Height
 };
-inline constexpr int QuantityCount = 16;
+inline constexpr int QuantityCount = 19;
 
 struct QuantityInfo {
   std::string_view symbol;   // "f"
@@ -61,6 +65,9 @@ inline constexpr std::array<QuantityInfo, QuantityCount> QuantityInfos = {{
     {"Rdc", "Gleichstromwiderstand", "Ohm", false},
     {"Rac", "Wechselstromwiderstand", "Ohm", false},
     {"Q", "G\u00fcte", "", false},
+    {"Da", "Au\u00dfendurchmesser", "m", false},
+    {"Di", "Innendurchmesser", "m", false},
+    {"h", "H\u00f6he", "m", false},
 }};
 
 inline constexpr const QuantityInfo& InfoOf(Quantity quantity) {

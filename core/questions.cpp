@@ -11,7 +11,7 @@ std::span<const QuestionForm> AllQuestions() {
   static const std::vector<QuestionForm> rows = [] {
     std::vector<QuestionForm> all;
     for (const std::span<const QuestionForm> family :
-         {ResonanceQuestions(), SolenoidQuestions(), WoundCoilQuestions()})
+         {ResonanceQuestions(), SolenoidQuestions(), WoundCoilQuestions(), ToroidQuestions()})
       all.insert(all.end(), family.begin(), family.end());
     return all;
   }();

@@ -19,4 +19,7 @@ std::span<const QuestionForm> SolenoidQuestions();
 // and its Q.
 std::span<const QuestionForm> WoundCoilQuestions();
 
+// L and N of an air-core toroid of rectangular cross-section.
+std::span<const QuestionForm> ToroidQuestions();
+
 }  // namespace tavelin::inline TAVELIN_BACKEND

@@ -23,7 +23,8 @@ expect() {
   fi
 }
 
-expect "f C L coil N l srf Q" tavelin-calc ""
+expect "f C L coil N l srf Q toroid toroid-N" tavelin-calc ""
+expect "Da= Di= h= N= -" tavelin-calc toroid ""
 expect "coil" tavelin-calc co
 expect "D= l= N= -" tavelin-calc coil ""
 expect "l= N= -" tavelin-calc --model=nagaoka coil D=10m ""

@@ -189,6 +189,34 @@ TEST(Design, FloatingPointFailuresAreTheWindows) {
   }
 }
 
+// The air-core toroid, L = μ0·N²·h·ln(Da/Di)/(2π), against a 30-digit
+// evaluation, also for a thin ring where ln(Da/Di) is nearly 0 (Da = 1 + 2^-10,
+// read exactly); its turns
+// return to where they started; a ring whose inner diameter is not the
+// smaller is refused by that field.
+TEST(Design, ToroidIsTheCurrentSheet) {
+  struct Row {
+    std::vector<std::string_view> knowns;
+    const char* henries;
+  };
+  const Row rows[] = {
+      {{"20m", "10m", "5m", "20"}, "0.000000277258872187370861723905948888"},
+      {{"1,0009765625", "1", "10m", "100"}, "0.0000000195217194585316708619664221795"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.henries);
+    const Answer coil = *Ask("toroid", row.knowns);
+    EXPECT_LE(RelativeUlps(coil[Q::Inductance], ReadQuantity(row.henries, [](const std::string&) {})),
+              4);
+    Answer knowns = coil;
+    EXPECT_LE(RelativeUlps(Solve(Form("toroid-N"), knowns)[Q::Turns], coil[Q::Turns]), 4);
+  }
+  const std::optional<Answer> reversed = Ask("toroid", {"10m", "20m", "5m", "20"});
+  const std::optional<Refusal> refusal = RefusalOf(Form("toroid"), *reversed);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->field, Q::InnerDiameter);
+}
+
 TEST(StandardValues, NearestPartsAndWhatEachGives) {
   const Series& e12 = *FindSeries("E12");
   const Answer capacitor = *Ask("C", {"7,1M", "10u"});

@@ -30,6 +30,8 @@ inline constexpr const char* DesignCases[] = {
     "q=srf&D=20m&l=20m&N=10&d=1,8m&unit=MHz",
     "q=srf&D=20m&l=20m&N=10&d=1,8m&mount=grounded",
     "q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25",
+    "q=toroid&Da=20m&Di=10m&h=5m&N=20",
+    "q=toroid-N&Da=20m&Di=10m&h=5m&L=277n&series=E12",
 };
 
 struct Program {

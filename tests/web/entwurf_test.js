@@ -73,13 +73,15 @@ const designs = [
   'q=N&D=20m&l=20m&L=1,269u&d=1,8m&model=rosa&series=E12',
   'q=Q&D=20m&l=20m&N=10&d=1,8m&f=10M&er=2,25',
   'q=srf&D=20m&l=20m&N=10&d=1,8m&mount=grounded',
+  'q=toroid-N&Da=20m&Di=10m&h=5m&L=277n&series=E12',
 ];
 
 // What the page must show for a design, from tavelin-calc.
 function expected(link) {
   const text = calc(link).output.replace(/\n$/, '').split('  ');
   const json = JSON.parse(calc(link, ['--format=json']).output);
-  const unknown = {f: 'f', C: 'C', L: 'L', coil: 'L', N: 'N', l: 'l', srf: 'fsrf', Q: 'Q'}[
+  const unknown = {f: 'f', C: 'C', L: 'L', coil: 'L', N: 'N', l: 'l', srf: 'fsrf', Q: 'Q',
+                   toroid: 'L', 'toroid-N': 'N'}[
     new URLSearchParams(link).get('q')];
   const isWord = (field) => /^(model|mount)=/.test(field);
   return {rescaled: text[0], raw: firstField(calc(link, ['--raw']).output), lossless: json[unknown],
