@@ -27,7 +27,7 @@ struct Rejected {
 };
 
 // The most reports a result has: Q's seven values and two words.
-inline constexpr int MaxReports = 9;
+inline constexpr int MostReports = 9;
 
 struct DesignResult {
   std::vector<Quantity> missing;    // knowns not typed

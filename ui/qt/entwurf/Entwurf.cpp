@@ -16,12 +16,11 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/design/DesignChart.h"
 #include "ui/design/DesignForm.h"
-#include "ui/design/DesignSweep.h"
 #include "ui/design/DesignView.h"
 #include "ui/qt/entwurf/EntwurfChart.h"
 
@@ -34,15 +33,8 @@ QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString Name(std::string_view prefix, std::string_view name) { return Text(prefix) + Text(name); }
-
-// Sets a text only where it differs: most keystrokes leave most texts as
-// they are, and each change costs a new layout.
-void Show(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
-void Show(QLineEdit* field, const QString& text) {
-  if (field->text() != text) field->setText(text);
+std::string Name(std::string_view prefix, std::string_view name) {
+  return std::string(prefix) + std::string(name);
 }
 
 void SetCell(QTableWidget* table, int row, int column, const QString& text) {
@@ -55,9 +47,8 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
   if (item->text() != text) item->setText(text);
 }
 
-QTableWidget* ReadOnlyTable(const QString& name, int columns) {
+QTableWidget* ReadOnlyTable(int columns) {
   auto* table = new QTableWidget(0, columns);
-  table->setObjectName(name);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setTabKeyNavigation(false);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -88,123 +79,125 @@ TEntwurf::TEntwurf(std::string_view link, QWidget* parent) : QWidget(parent, Qt:
   layout->addWidget(scroll);
   resize(1040, 720);
 
-  const LinkReading reading = ReadDesignLink(QueryOfLink(link));
-  notesOfLink_ = reading.notes;
-  TakeState(reading.state);
-  Update();
-  connect(questions_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (!on) return;
-    ShowQuestion();
-    Update();
+  Forward([&] { Open(link); });
+  connect(questions_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on) Forward([&] { QuestionChosen(DesignQuestions()[id]->command); });
   });
-  connect(models_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (!on) return;
-    ShowQuestion();
-    Update();
+  connect(models_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on) Forward([&] { ModelChosen(static_cast<CoilModel>(id)); });
   });
-  connect(mountings_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (on) Update();
+  connect(mountings_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on) Forward([&] { MountingChosen(static_cast<Mounting>(id)); });
   });
-  for (const KnownRow& row : knowns_) connect(row.field, &QLineEdit::textChanged, this, &TEntwurf::Update);
-  connect(series_, &QComboBox::currentIndexChanged, this, &TEntwurf::Update);
-  connect(unit_, &QComboBox::currentIndexChanged, this, &TEntwurf::Update);
-  connect(chart_, &EntwurfChart::Resized, this, [this] { ShowChart(State()); });
-  connect(chart_, &EntwurfChart::CursorMoved, this, [this](const QString& text) {
-    Show(chartCursor_, text);
-    chart_->setAccessibleDescription(text);
-  });
+  for (const KnownRow& row : knowns_)
+    connect(static_cast<QLineEdit*>(row.field), &QLineEdit::textChanged, this,
+            [this, quantity = row.quantity](const QString& text) {
+              Forward([&] { KnownEdited(quantity, text.toStdString()); });
+            });
+  connect(static_cast<QComboBox*>(Control("series")), &QComboBox::currentIndexChanged, this,
+          [this](int index) { Forward([&] { SeriesChosen(index); }); });
+  connect(static_cast<QComboBox*>(Control("unit")), &QComboBox::currentIndexChanged, this,
+          [this](int index) { Forward([&] { UnitChosen(index); }); });
+  connect(chart_, &EntwurfChart::Resized, this, [this] { Forward([&] { ChartResized(); }); });
+  connect(chart_, &EntwurfChart::CursorKey, this,
+          [this](CursorMove move) { Forward([&] { CursorMoved(move); }); });
+  connect(chart_, &EntwurfChart::PointedAt, this,
+          [this](double x) { Forward([&] { CursorPointedAt(x); }); });
   new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
 }
 
+template <typename Widget>
+Widget* TEntwurf::Add(Widget* widget, std::string_view name) {
+  widget->setObjectName(Text(name));
+  controls_.emplace(std::string(name), widget);
+  return widget;
+}
+
+QWidget* TEntwurf::Control(std::string_view name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+template <typename Handler>
+void TEntwurf::Forward(const Handler& handler) {
+  if (forwarding_) return;
+  forwarding_ = true;
+  handler();
+  forwarding_ = false;
+}
+
 void TEntwurf::CreateForm(QGridLayout* layout) {
-  auto* questionBox = new QGroupBox(QStringLiteral("Gesucht"));
-  questionBox->setObjectName(QStringLiteral("questions"));
+  auto* questionBox = Add(new QGroupBox(QStringLiteral("Gesucht")), "questions");
   auto* questionLayout = new QVBoxLayout(questionBox);
   questions_ = new QButtonGroup(this);
   const auto forms = DesignQuestions();
   for (int i = 0; i < static_cast<int>(forms.size()); ++i) {
-    auto* button = new QRadioButton(Text(QuestionCaption(*forms[i])));
-    button->setObjectName(Name("question-", forms[i]->command));
+    auto* button = Add(new QRadioButton(Text(QuestionCaption(*forms[i]))),
+                       Name("question-", forms[i]->command));
     questions_->addButton(button, i);
     questionLayout->addWidget(button);
   }
   layout->addWidget(questionBox, 0, 0, 1, 2);
 
-  auto* knownBox = new QGroupBox(QStringLiteral("Bekannt"));
-  knownBox->setObjectName(QStringLiteral("knowns"));
+  auto* knownBox = Add(new QGroupBox(QStringLiteral("Bekannt")), "knowns");
   knownsLayout_ = new QGridLayout(knownBox);
   for (const DesignField& field : DesignFields()) {
     // Children of the box from the start: only the question's fields are
     // in its layout, and the others must go with the window too.
-    KnownRow row{field.quantity, new QLabel(Text(FieldLabel(field.quantity)), knownBox),
-                 new QLineEdit(knownBox), new QLabel(Text(field.unit), knownBox), new QLabel(knownBox)};
-    row.field->setObjectName(Name("known-", field.name));
-    row.field->setAccessibleName(row.caption->text());
-    if (field.quantity == Quantity::Permittivity) row.field->setPlaceholderText(QStringLiteral("1"));
-    row.caption->setBuddy(row.field);
-    row.unit->setObjectName(Name("unit-", field.name));
-    row.rejection->setObjectName(Name("rejection-", field.name));
-    row.rejection->setWordWrap(true);
-    knowns_.push_back(row);
+    auto* caption = Add(new QLabel(Text(FieldLabel(field.quantity)), knownBox),
+                        Name("caption-", field.name));
+    auto* edit = Add(new QLineEdit(knownBox), Name("known-", field.name));
+    edit->setAccessibleName(caption->text());
+    if (field.quantity == Quantity::Permittivity) edit->setPlaceholderText(QStringLiteral("1"));
+    caption->setBuddy(edit);
+    auto* unit = Add(new QLabel(Text(field.unit), knownBox), Name("unit-", field.name));
+    auto* rejection = Add(new QLabel(knownBox), Name("rejection-", field.name));
+    rejection->setWordWrap(true);
+    knowns_.push_back({field.quantity, caption, edit, unit, rejection});
   }
   layout->addWidget(knownBox, 1, 0, 1, 2);
 
-  modelBox_ = new QGroupBox(QStringLiteral("Spulenmodell"));
-  modelBox_->setObjectName(QStringLiteral("model"));
-  auto* modelLayout = new QVBoxLayout(modelBox_);
-  models_ = new QButtonGroup(this);
-  for (const ModelChoice& choice : ModelChoices()) {
-    auto* button = new QRadioButton(Text(choice.caption));
-    button->setObjectName(Name("model-", choice.name));
-    models_->addButton(button, static_cast<int>(choice.model));
-    modelLayout->addWidget(button);
+  const auto choiceBox = [&](const char* caption, std::string_view name, auto choices,
+                             QButtonGroup*& group, auto idOf) {
+    auto* box = Add(new QGroupBox(QString::fromUtf8(caption)), name);
+    auto* boxLayout = new QVBoxLayout(box);
+    group = new QButtonGroup(this);
+    for (const auto& choice : choices) {
+      auto* button = Add(new QRadioButton(Text(choice.caption)), Name(Name(name, "-"), choice.name));
+      group->addButton(button, idOf(choice));
+      boxLayout->addWidget(button);
+    }
+    return box;
+  };
+  layout->addWidget(choiceBox("Spulenmodell", "model", ModelChoices(), models_,
+                              [](const ModelChoice& c) { return static_cast<int>(c.model); }),
+                    2, 0, 1, 2);
+  layout->addWidget(choiceBox("Aufbau", "mount", MountingChoices(), mountings_,
+                              [](const MountingChoice& c) { return static_cast<int>(c.mounting); }),
+                    3, 0, 1, 2);
+
+  int row = 4;
+  for (const auto& [name, caption] : {std::pair{"series", "Normreihe"}, {"unit", "Einheit"}}) {
+    auto* label = Add(new QLabel(QString::fromUtf8(caption)), Name(name, "-caption"));
+    auto* list = Add(new QComboBox, name);
+    label->setBuddy(list);
+    list->setAccessibleName(label->text());
+    layout->addWidget(label, row, 0);
+    layout->addWidget(list, row, 1);
+    ++row;
   }
-  layout->addWidget(modelBox_, 2, 0, 1, 2);
-
-  mountingBox_ = new QGroupBox(QStringLiteral("Aufbau"));
-  mountingBox_->setObjectName(QStringLiteral("mount"));
-  auto* mountingLayout = new QVBoxLayout(mountingBox_);
-  mountings_ = new QButtonGroup(this);
-  for (const MountingChoice& choice : MountingChoices()) {
-    auto* button = new QRadioButton(Text(choice.caption));
-    button->setObjectName(Name("mount-", choice.name));
-    mountings_->addButton(button, static_cast<int>(choice.mounting));
-    mountingLayout->addWidget(button);
-  }
-  layout->addWidget(mountingBox_, 3, 0, 1, 2);
-
-  seriesCaption_ = new QLabel(QStringLiteral("Normreihe"));
-  series_ = new QComboBox;
-  series_->setObjectName(QStringLiteral("series"));
-  series_->addItem(QStringLiteral("keine"));
-  for (const Series& series : AllSeries()) series_->addItem(Text(series.name));
-  seriesCaption_->setBuddy(series_);
-  series_->setAccessibleName(seriesCaption_->text());
-  layout->addWidget(seriesCaption_, 4, 0);
-  layout->addWidget(series_, 4, 1);
-
-  unitCaption_ = new QLabel(QStringLiteral("Einheit"));
-  unit_ = new QComboBox;
-  unit_->setObjectName(QStringLiteral("unit"));
-  unitCaption_->setBuddy(unit_);
-  unit_->setAccessibleName(unitCaption_->text());
-  layout->addWidget(unitCaption_, 5, 0);
-  layout->addWidget(unit_, 5, 1);
 }
 
 QWidget* TEntwurf::CreateResult() {
-  auto* result = new QGroupBox(QStringLiteral("Ergebnis"));
-  result->setObjectName(QStringLiteral("result"));
+  auto* result = Add(new QGroupBox(QStringLiteral("Ergebnis")), "result");
   auto* layout = new QVBoxLayout(result);
-  status_ = new QLabel;
-  status_->setObjectName(QStringLiteral("status"));
-  status_->setWordWrap(true);
-  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(status_);
+  auto* status = Add(new QLabel, "status");
+  status->setWordWrap(true);
+  status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(status);
 
-  values_ = new QWidget;
-  values_->setObjectName(QStringLiteral("values"));
-  auto* valueGrid = new QGridLayout(values_);
+  auto* values = Add(new QWidget, "values");
+  auto* valueGrid = new QGridLayout(values);
   valueGrid->setContentsMargins(0, 0, 0, 0);
   const std::array<std::pair<const char*, const char*>, 5> valueNames = {{
       {"rescaled", "Gerundet"},
@@ -214,83 +207,68 @@ QWidget* TEntwurf::CreateResult() {
       {"reactance", "Blindwiderstand X"},
   }};
   for (int i = 0; i < 5; ++i) {
-    ValueRow& row = valueRows_[i];
-    row.caption = new QLabel(QString::fromUtf8(valueNames[i].second));
-    row.value = new QLineEdit;
-    row.value->setReadOnly(true);
-    row.value->setObjectName(QString::fromUtf8(valueNames[i].first));
-    row.value->setAccessibleName(row.caption->text());
-    row.caption->setBuddy(row.value);
-    valueGrid->addWidget(row.caption, i, 0);
-    valueGrid->addWidget(row.value, i, 1);
+    auto* caption = Add(new QLabel(QString::fromUtf8(valueNames[i].second)),
+                        Name(valueNames[i].first, "-caption"));
+    auto* value = Add(new QLineEdit, valueNames[i].first);
+    value->setReadOnly(true);
+    value->setAccessibleName(caption->text());
+    caption->setBuddy(value);
+    valueGrid->addWidget(caption, i, 0);
+    valueGrid->addWidget(value, i, 1);
     if (i < 3) {
-      auto* copy = new QPushButton(QStringLiteral("Kopieren"));
-      copy->setObjectName(QStringLiteral("copy-") + row.value->objectName());
-      copy->setAccessibleName(row.caption->text() + QStringLiteral(" kopieren"));
+      auto* copy = Add(new QPushButton(QStringLiteral("Kopieren")), Name("copy-", valueNames[i].first));
+      copy->setAccessibleName(caption->text() + QStringLiteral(" kopieren"));
       connect(copy, &QPushButton::clicked, this,
-              [field = row.value] { QApplication::clipboard()->setText(field->text()); });
+              [value] { QApplication::clipboard()->setText(value->text()); });
       valueGrid->addWidget(copy, i, 2);
     }
   }
-  for (int i = 0; i < static_cast<int>(reports_.size()); ++i) {
-    ValueRow& row = reports_[i];
-    row.caption = new QLabel;
-    row.value = new QLineEdit;
-    row.value->setReadOnly(true);
-    row.value->setObjectName(QStringLiteral("report-%1").arg(i));
-    row.caption->setBuddy(row.value);
-    valueGrid->addWidget(row.caption, 5 + i, 0);
-    valueGrid->addWidget(row.value, 5 + i, 1);
+  for (int i = 0; i < MostReports; ++i) {
+    auto* caption = Add(new QLabel, "report-caption-" + std::to_string(i));
+    auto* value = Add(new QLineEdit, "report-" + std::to_string(i));
+    value->setReadOnly(true);
+    caption->setBuddy(value);
+    valueGrid->addWidget(caption, 5 + i, 0);
+    valueGrid->addWidget(value, 5 + i, 1);
   }
-  layout->addWidget(values_);
+  layout->addWidget(values);
 
-  neighbours_ = ReadOnlyTable(QStringLiteral("neighbours"), 4);
-  neighbours_->setAccessibleName(QStringLiteral("Normwerte"));
-  neighbours_->setRowCount(2);
-  neighbours_->setHorizontalHeaderLabels(
-      {QStringLiteral("Wert"), QStringLiteral("ergibt"), QStringLiteral("Abweichung"),
-       QStringLiteral("Toleranz")});
-  neighbours_->setVerticalHeaderLabels({QStringLiteral("darunter"), QStringLiteral("dar\u00fcber")});
-  neighbours_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  neighbours_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  layout->addWidget(neighbours_);
+  auto* neighbours = Add(ReadOnlyTable(4), "neighbours");
+  neighbours->setAccessibleName(QStringLiteral("Normwerte"));
+  neighbours->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  neighbours->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  layout->addWidget(neighbours);
 
-  chart_ = new EntwurfChart;
-  chart_->setObjectName(QStringLiteral("chart"));
+  chart_ = Add(new EntwurfChart, "chart");
   chart_->setAccessibleName(QStringLiteral("Diagramm"));
   layout->addWidget(chart_, 1);
-  chartCursor_ = new QLabel;
-  chartCursor_->setObjectName(QStringLiteral("chart-cursor"));
-  layout->addWidget(chartCursor_);
-  chartValues_ = ReadOnlyTable(QStringLiteral("chart-values"), 2);
-  chartValues_->setAccessibleName(QStringLiteral("Werte des Diagramms"));
-  chartValues_->setMaximumHeight(160);
-  chartValues_->verticalHeader()->hide();
-  layout->addWidget(chartValues_);
+  layout->addWidget(Add(new QLabel, "chart-cursor"));
+  auto* chartValues = Add(ReadOnlyTable(2), "chart-values");
+  chartValues->setAccessibleName(QStringLiteral("Werte des Diagramms"));
+  chartValues->setMaximumHeight(160);
+  chartValues->verticalHeader()->hide();
+  layout->addWidget(chartValues);
 
-  sweepBox_ = new QGroupBox(QStringLiteral("Tabelle"));
-  auto* sweepLayout = new QVBoxLayout(sweepBox_);
-  sweep_ = ReadOnlyTable(QStringLiteral("sweep-table"), 0);
-  sweep_->setAccessibleName(QStringLiteral("Zeilen der Tabelle"));
-  sweep_->setMinimumHeight(240);
-  sweepLayout->addWidget(sweep_);
-  layout->addWidget(sweepBox_, 1);
+  auto* sweepBox = Add(new QGroupBox(QStringLiteral("Tabelle")), "sweep");
+  auto* sweepLayout = new QVBoxLayout(sweepBox);
+  auto* sweep = Add(ReadOnlyTable(0), "sweep-table");
+  sweep->setAccessibleName(QStringLiteral("Zeilen der Tabelle"));
+  sweep->setMinimumHeight(240);
+  sweepLayout->addWidget(sweep);
+  layout->addWidget(sweepBox, 1);
 
-  notes_ = new QLabel;
-  notes_->setObjectName(QStringLiteral("notes"));
-  notes_->setWordWrap(true);
-  layout->addWidget(notes_);
+  auto* notes = Add(new QLabel, "notes");
+  notes->setWordWrap(true);
+  layout->addWidget(notes);
 
   auto* actions = new QHBoxLayout;
-  auto* copyLink = new QPushButton(QStringLiteral("Link kopieren"));
-  copyLink->setObjectName(QStringLiteral("copy-link"));
+  auto* copyLink = Add(new QPushButton(QStringLiteral("Link kopieren")), "copy-link");
   connect(copyLink, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(Text(Link())); });
-  saveCsv_ = new QPushButton(QStringLiteral("CSV speichern\u2026"));
-  saveCsv_->setObjectName(QStringLiteral("save-csv"));
-  connect(saveCsv_, &QPushButton::clicked, this, &TEntwurf::AskToSaveCsv);
+  auto* saveCsv = Add(new QPushButton(QStringLiteral("CSV speichern\u2026")), "save-csv");
+  connect(saveCsv, &QPushButton::clicked, this, &TEntwurf::AskToSaveCsv);
   actions->addWidget(copyLink);
-  actions->addWidget(saveCsv_);
+  actions->addWidget(saveCsv);
   actions->addStretch();
   // Takes the room the chart and the sweep leave when neither is shown.
   layout->addStretch(0);
@@ -298,51 +276,89 @@ QWidget* TEntwurf::CreateResult() {
   return result;
 }
 
-void TEntwurf::TakeState(const DesignState& state) {
-  const auto forms = DesignQuestions();
-  for (int i = 0; i < static_cast<int>(forms.size()); ++i)
-    if (forms[i] == state.form) questions_->button(i)->setChecked(true);
-  if (questions_->checkedButton() == nullptr) questions_->button(0)->setChecked(true);
-  models_->button(static_cast<int>(state.model))->setChecked(true);
-  mountings_->button(static_cast<int>(state.mounting))->setChecked(true);
-  for (const KnownRow& row : knowns_) row.field->setText(Text(state.Text(row.quantity)));
-  series_->setCurrentIndex(state.series ? series_->findText(Text(state.series->name)) : 0);
-  ShowQuestion();
-  const int unit = unit_->findText(Text(state.unit));
-  unit_->setCurrentIndex(state.unit.empty() || unit < 0 ? 0 : unit);
+// Sets a text only where it differs: most keystrokes leave most texts as
+// they are, and each change costs a new layout.
+void TEntwurf::SetText(std::string_view control, const std::string& text) {
+  const QString shown = Text(text);
+  QWidget* widget = Control(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (label->text() != shown) label->setText(shown);
+  } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+    if (field->text() != shown) field->setText(shown);
+  }
 }
 
-DesignState TEntwurf::State() const {
-  DesignState state;
-  state.form = DesignQuestions()[std::max(questions_->checkedId(), 0)];
-  state.model = static_cast<CoilModel>(models_->checkedId());
-  state.mounting = static_cast<Mounting>(mountings_->checkedId());
-  for (const KnownRow& row : knowns_)
-    state.texts[static_cast<int>(row.quantity)] = row.field->text().toStdString();
-  state.series = series_->currentIndex() > 0 ? FindSeries(series_->currentText().toStdString())
-                                             : nullptr;
-  if (unit_->currentIndex() > 0) state.unit = unit_->currentText().toStdString();
-  return state;
+void TEntwurf::SetShown(std::string_view control, bool shown) {
+  if (QWidget* widget = Control(control)) widget->setVisible(shown);
 }
 
-std::string TEntwurf::Link() const { return DesignLink(State()); }
+void TEntwurf::SetChecked(std::string_view control, bool checked) {
+  if (auto* button = qobject_cast<QRadioButton*>(Control(control)); button && checked)
+    button->setChecked(true);
+}
 
-// Shows the fields of the question's knowns in its order, and the model,
-// series and units it takes.
-void TEntwurf::ShowQuestion() {
-  const DesignState state = State();
-  const QuestionForm& form = FormOf(state);
+void TEntwurf::SetEnabled(std::string_view control, bool enabled) {
+  if (QWidget* widget = Control(control)) widget->setEnabled(enabled);
+}
+
+void TEntwurf::SetAccessibleName(std::string_view control, const std::string& text) {
+  if (QWidget* widget = Control(control)) widget->setAccessibleName(Text(text));
+}
+
+void TEntwurf::SetDescription(std::string_view control, const std::string& text) {
+  if (QWidget* widget = Control(control)) widget->setAccessibleDescription(Text(text));
+}
+
+void TEntwurf::SetEntries(std::string_view selector, const std::vector<std::string>& entries,
+                          int selected) {
+  auto* list = qobject_cast<QComboBox*>(Control(selector));
+  if (list == nullptr) return;
+  bool same = list->count() == static_cast<int>(entries.size());
+  for (int i = 0; same && i < list->count(); ++i) same = list->itemText(i) == Text(entries[i]);
+  if (!same) {
+    list->clear();
+    for (const std::string& entry : entries) list->addItem(Text(entry));
+  }
+  list->setCurrentIndex(selected);
+}
+
+void TEntwurf::SetTable(std::string_view name, const std::vector<std::string>& columns,
+                        const std::vector<std::vector<std::string>>& rows, bool rowHeads) {
+  auto* table = qobject_cast<QTableWidget*>(Control(name));
+  if (table == nullptr) return;
+  const std::size_t first = rowHeads ? 1 : 0;
+  table->setColumnCount(static_cast<int>(columns.size()));
+  QStringList header;
+  for (const std::string& column : columns) header << Text(column);
+  table->setHorizontalHeaderLabels(header);
+  table->setRowCount(static_cast<int>(rows.size()));
+  QStringList heads;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rowHeads) heads << Text(rows[row][0]);
+    for (std::size_t column = first; column < rows[row].size(); ++column)
+      SetCell(table, static_cast<int>(row), static_cast<int>(column - first), Text(rows[row][column]));
+  }
+  if (rowHeads) {
+    table->setVerticalHeaderLabels(heads);
+    // Its rows all shown, no taller.
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+    table->setFixedHeight(height);
+  }
+}
+
+// The question's fields in its order, in the layout and for Tab.
+void TEntwurf::ArrangeKnowns(const std::vector<Quantity>& shown) {
   for (const KnownRow& row : knowns_) {
-    for (QWidget* widget : {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.field),
-                            static_cast<QWidget*>(row.unit), static_cast<QWidget*>(row.rejection)}) {
+    for (QWidget* widget : {row.caption, row.field, row.unit, row.rejection}) {
       knownsLayout_->removeWidget(widget);
       widget->hide();
     }
   }
   QWidget* previous = questions_->checkedButton();
-  for (int i = 0; i < form.knownCount; ++i) {
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
     for (const KnownRow& row : knowns_) {
-      if (row.quantity != form.knowns[i]) continue;
+      if (row.quantity != shown[i]) continue;
       knownsLayout_->addWidget(row.caption, 2 * i, 0);
       knownsLayout_->addWidget(row.field, 2 * i, 1);
       knownsLayout_->addWidget(row.unit, 2 * i, 2);
@@ -350,141 +366,30 @@ void TEntwurf::ShowQuestion() {
       row.caption->show();
       row.field->show();
       row.unit->show();
-      row.rejection->setVisible(!row.rejection->text().isEmpty());
-      setTabOrder(previous, row.field);
+      row.rejection->setVisible(!static_cast<QLabel*>(row.rejection)->text().isEmpty());
+      if (previous) setTabOrder(previous, row.field);
       previous = row.field;
     }
   }
-  modelBox_->setVisible(UsesModel(*state.form));
-  mountingBox_->setVisible(UsesMounting(form));
-  seriesCaption_->setVisible(TakesSeries(form));
-  series_->setVisible(TakesSeries(form));
-
-  const QString kept = unit_->currentIndex() > 0 ? unit_->currentText() : QString();
-  {
-    const QSignalBlocker blocker(unit_);
-    unit_->clear();
-    unit_->addItem(QStringLiteral("automatisch"));
-    for (const DisplayUnit& unit : DisplayUnits(form.unknown))
-      if (!unit.text.empty()) unit_->addItem(Text(unit.text));
-    const int index = unit_->findText(kept);
-    unit_->setCurrentIndex(kept.isEmpty() || index < 0 ? 0 : index);
-  }
-  unitCaption_->setVisible(unit_->count() > 1);
-  unit_->setVisible(unit_->count() > 1);
-  for (int i = 3; i < 5; ++i) {
-    valueRows_[i].caption->setVisible(form.tank);
-    valueRows_[i].value->setVisible(form.tank);
-  }
 }
 
-void TEntwurf::Update() {
-  const DesignState state = State();
-  result_ = ComputeDesign(state);
-  ShowResult();
-  ShowSweep(state);
-  ShowChart(state);
-  saveCsv_->setEnabled(result_.solved || (result_.sweep && result_.missing.empty()));
+// The chart is drawn at its size, which it has once the window is shown.
+TEntwurf::Room TEntwurf::ChartRoom() const {
+  if (!isVisible()) return {};
+  return {chart_->width(), chart_->height()};
 }
 
-void TEntwurf::ShowResult() {
-  for (const KnownRow& row : knowns_) {
-    QString message;
-    for (const Rejected& rejected : result_.rejected)
-      if (rejected.quantity == row.quantity) message = Text(rejected.message);
-    Show(row.rejection, message);
-    row.rejection->setVisible(!message.isEmpty() && row.field->isVisibleTo(this));
-    row.field->setAccessibleDescription(message);
-  }
-  Show(status_, Text(StatusText(result_)));
-  const bool solved = result_.solved;
-  const std::array<const std::string*, 5> texts = {&result_.rescaled, &result_.raw,
-                                                   &result_.lossless, &result_.impedance,
-                                                   &result_.reactance};
-  values_->setVisible(solved);
-  for (int i = 0; i < 5; ++i) Show(valueRows_[i].value, solved ? Text(*texts[i]) : QString());
-  for (int i = 0; i < static_cast<int>(reports_.size()); ++i) {
-    const bool shown = solved && i < static_cast<int>(result_.reports.size());
-    reports_[i].caption->setVisible(shown);
-    reports_[i].value->setVisible(shown);
-    if (!shown) continue;
-    Show(reports_[i].caption, Text(result_.reports[i].caption));
-    reports_[i].value->setAccessibleName(reports_[i].caption->text());
-    Show(reports_[i].value, Text(result_.reports[i].text));
-  }
-  neighbours_->setVisible(solved && result_.hasSeries);
-  const std::array<const std::optional<Neighbour>*, 2> sides = {&result_.below, &result_.above};
-  for (int row = 0; row < 2; ++row) {
-    const std::optional<Neighbour>& side = *sides[row];
-    const std::array<QString, 4> cells =
-        side ? std::array<QString, 4>{Text(side->text), Text(side->gives), Text(side->deviation),
-                                      Text(side->verdict)}
-             : std::array<QString, 4>{QStringLiteral("keiner"), {}, {}, {}};
-    for (int column = 0; column < 4; ++column) SetCell(neighbours_, row, column, cells[column]);
-  }
-  neighbours_->setFixedHeight(neighbours_->horizontalHeader()->height() + neighbours_->rowHeight(0) +
-                              neighbours_->rowHeight(1) + 2 * neighbours_->frameWidth());
-  QStringList notes;
-  for (const std::string& note : notesOfLink_) notes << Text(note);
-  Show(notes_, notes.join(QLatin1Char('\n')));
-  notes_->setVisible(!notes.isEmpty());
-}
-
-// A sweep is tavelin-calc's table for the design's command.
-void TEntwurf::ShowSweep(const DesignState& state) {
-  const bool shown = result_.sweep && result_.missing.empty();
-  sweepBox_->setVisible(shown);
-  if (!shown) return;
-  const std::string link = DesignLink(state);
-  if (link != sweepLink_) {
-    sweepLink_ = link;
-    const SweepTable table = DesignSweep(state);
-    sweep_->setRowCount(0);
-    sweep_->setColumnCount(static_cast<int>(table.columns.size()));
-    QStringList header;
-    for (const std::string& name : table.columns) header << Text(name);
-    sweep_->setHorizontalHeaderLabels(header);
-    sweep_->setRowCount(static_cast<int>(table.rows.size()));
-    for (std::size_t row = 0; row < table.rows.size(); ++row)
-      for (std::size_t column = 0; column < table.rows[row].size(); ++column)
-        SetCell(sweep_, static_cast<int>(row), static_cast<int>(column),
-                Text(table.rows[row][column]));
-    sweepProblem_ = table.problem;
-  }
-  if (!sweepProblem_.empty()) Show(status_, Text(sweepProblem_));
-}
-
-void TEntwurf::ShowChart(const DesignState& state) {
-  // Drawn at the chart's size, which it has once the window is shown.
-  if (!isVisible()) return;
-  std::optional<Chart> chart;
-  if (result_.solved) chart = DesignChart(state, chart_->width(), chart_->height());
-  const bool shown = chart.has_value();
-  chart_->setVisible(shown);
-  chartCursor_->setVisible(shown);
-  chartValues_->setVisible(shown);
-  Show(chartCursor_, QString());
-  if (shown) {
-    chartValues_->setHorizontalHeaderLabels(
-        {Text(chart->horizontal.name.substr(0, chart->horizontal.name.find(" / "))),
-         Text(chart->vertical.name.substr(0, chart->vertical.name.find(" / ")))});
-    const auto& points = CursorPoints(*chart);
-    chartValues_->setRowCount(static_cast<int>(points.size()));
-    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-      SetCell(chartValues_, i, 0, Text(points[i].at));
-      SetCell(chartValues_, i, 1, Text(points[i].gives));
-    }
-  }
-  chart_->SetChart(std::move(chart));
+void TEntwurf::DrawChart(const std::optional<Chart>& chart, std::optional<std::size_t> cursor) {
+  chart_->SetChart(chart, cursor);
 }
 
 bool TEntwurf::SaveCsv(const QString& path) {
-  const std::string csv = DesignCsv(State());
+  const std::string csv = Csv();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
       !file.commit()) {
-    Show(status_, QStringLiteral("CSV nicht gespeichert: ") + file.errorString());
+    SetText("status", "CSV nicht gespeichert: " + file.errorString().toStdString());
     return false;
   }
   return true;

@@ -1,28 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Entwurf window: the design form and its live result, built from the
-// same description as the page's form, and the chart painted from the
-// same geometry. Every text it shows is the one tavelin-calc writes.
+// The Entwurf window: the design form and its live result as Qt widgets,
+// over the presenter that decides what they show, and the chart painted
+// from the shared geometry. Every text it shows is the one tavelin-calc
+// writes.
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/design/DesignResult.h"
+#include "ui/design/EntwurfPresenter.h"
 
 class EntwurfChart;
 class QButtonGroup;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
-class TEntwurf : public QWidget {
+class TEntwurf : public QWidget, public tavelin::design::EntwurfPresenter {
   Q_OBJECT
 
  public:
@@ -30,65 +25,47 @@ class TEntwurf : public QWidget {
   // query, or the first question with empty fields.
   explicit TEntwurf(std::string_view link = {}, QWidget* parent = nullptr);
 
-  // The form's state as the page's link holds it.
-  std::string Link() const;
-  const tavelin::design::DesignResult& Result() const { return result_; }
-
   // Writes what tavelin-calc --format=csv writes for the design, byte for
   // byte. False, with the reason in the status line, when it cannot.
   bool SaveCsv(const QString& path);
 
+ protected:
+  void SetText(std::string_view control, const std::string& text) override;
+  void SetShown(std::string_view control, bool shown) override;
+  void SetChecked(std::string_view control, bool checked) override;
+  void SetEnabled(std::string_view control, bool enabled) override;
+  void SetAccessibleName(std::string_view control, const std::string& text) override;
+  void SetDescription(std::string_view control, const std::string& text) override;
+  void SetEntries(std::string_view selector, const std::vector<std::string>& entries,
+                  int selected) override;
+  void SetTable(std::string_view table, const std::vector<std::string>& columns,
+                const std::vector<std::vector<std::string>>& rows, bool rowHeads) override;
+  void ArrangeKnowns(const std::vector<tavelin::Quantity>& shown) override;
+  Room ChartRoom() const override;
+  void DrawChart(const std::optional<tavelin::design::Chart>& chart,
+                 std::optional<std::size_t> cursor) override;
+
  private:
   struct KnownRow {
     tavelin::Quantity quantity;
-    QLabel* caption;
-    QLineEdit* field;
-    QLabel* unit;
-    QLabel* rejection;
-  };
-  struct ValueRow {
-    QLabel* caption;
-    QLineEdit* value;
+    QWidget *caption, *field, *unit, *rejection;
   };
 
   void CreateForm(QGridLayout* layout);
   QWidget* CreateResult();
-  void TakeState(const tavelin::design::DesignState& state);
-  tavelin::design::DesignState State() const;
-  void ShowQuestion();
-  void Update();
-  void ShowResult();
-  void ShowSweep(const tavelin::design::DesignState& state);
-  void ShowChart(const tavelin::design::DesignState& state);
+  template <typename Widget>
+  Widget* Add(Widget* widget, std::string_view name);
+  QWidget* Control(std::string_view name) const;
+  // Runs an event's handler, unless it arrives while the presenter sets a
+  // control.
+  template <typename Handler>
+  void Forward(const Handler& handler);
   void AskToSaveCsv();
 
+  std::map<std::string, QWidget*, std::less<>> controls_;
   std::vector<KnownRow> knowns_;
   QGridLayout* knownsLayout_ = nullptr;
-  QButtonGroup* questions_ = nullptr;
-  QButtonGroup* models_ = nullptr;
-  QGroupBox* modelBox_ = nullptr;
-  QButtonGroup* mountings_ = nullptr;
-  QGroupBox* mountingBox_ = nullptr;
-  QLabel* seriesCaption_ = nullptr;
-  QComboBox* series_ = nullptr;
-  QLabel* unitCaption_ = nullptr;
-  QComboBox* unit_ = nullptr;
-
-  QLabel* status_ = nullptr;
-  QWidget* values_ = nullptr;
-  std::array<ValueRow, 5> valueRows_{};  // rescaled, raw, lossless, Z0, X
-  std::array<ValueRow, tavelin::design::MaxReports> reports_{};
-  QTableWidget* neighbours_ = nullptr;
+  QButtonGroup *questions_ = nullptr, *models_ = nullptr, *mountings_ = nullptr;
   EntwurfChart* chart_ = nullptr;
-  QLabel* chartCursor_ = nullptr;
-  QTableWidget* chartValues_ = nullptr;
-  QGroupBox* sweepBox_ = nullptr;
-  QTableWidget* sweep_ = nullptr;
-  QLabel* notes_ = nullptr;
-  QPushButton* saveCsv_ = nullptr;
-
-  tavelin::design::DesignResult result_;
-  std::vector<std::string> notesOfLink_;
-  std::string sweepLink_;     // the design the sweep's table shows
-  std::string sweepProblem_;  // why its knowns cannot be taken
+  bool forwarding_ = false;
 };

@@ -23,49 +23,29 @@ EntwurfChart::EntwurfChart(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart) {
+void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart,
+                            std::optional<std::size_t> cursor) {
   chart_ = std::move(chart);
-  cursor_ = -1;
-  setAccessibleDescription(chart_ ? QString::fromStdString(tavelin::design::ChartCaption(*chart_))
-                                  : QString());
+  cursor_ = cursor;
   update();
 }
 
-void EntwurfChart::MoveCursorTo(int index) {
-  if (!chart_) return;
-  const auto& points = tavelin::design::CursorPoints(*chart_);
-  if (points.empty()) return;
-  cursor_ = std::clamp(index, 0, static_cast<int>(points.size()) - 1);
-  update();
-  emit CursorMoved(
-      QString::fromStdString(tavelin::design::CursorText(*chart_, points[cursor_])));
-}
-
-void EntwurfChart::MoveCursorNear(double x) {
-  if (!chart_) return;
-  const auto& points = tavelin::design::CursorPoints(*chart_);
-  int nearest = 0;
-  for (int i = 0; i < static_cast<int>(points.size()); ++i)
-    if (std::abs(points[i].x - x) < std::abs(points[nearest].x - x)) nearest = i;
-  if (nearest != cursor_) MoveCursorTo(nearest);
-}
-
-void EntwurfChart::mouseMoveEvent(QMouseEvent* event) { MoveCursorNear(event->position().x()); }
+void EntwurfChart::mouseMoveEvent(QMouseEvent* event) { emit PointedAt(event->position().x()); }
 
 void EntwurfChart::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
-  MoveCursorNear(event->position().x());
+  emit PointedAt(event->position().x());
 }
 
 void EntwurfChart::keyPressEvent(QKeyEvent* event) {
-  const int from = cursor_ < 0 ? -1 : cursor_;
+  using tavelin::design::CursorMove;
   switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Up: MoveCursorTo(from < 0 ? 0 : from + 1); break;
+    case Qt::Key_Up: emit CursorKey(CursorMove::Next); break;
     case Qt::Key_Left:
-    case Qt::Key_Down: MoveCursorTo(from < 0 ? 0 : from - 1); break;
-    case Qt::Key_Home: MoveCursorTo(0); break;
-    case Qt::Key_End: MoveCursorTo(std::numeric_limits<int>::max()); break;
+    case Qt::Key_Down: emit CursorKey(CursorMove::Previous); break;
+    case Qt::Key_Home: emit CursorKey(CursorMove::First); break;
+    case Qt::Key_End: emit CursorKey(CursorMove::Last); break;
     default: QWidget::keyPressEvent(event); return;
   }
   event->accept();
@@ -139,8 +119,8 @@ void EntwurfChart::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(text, 2));
     painter.drawEllipse(At(*chart.solution), 7, 7);
   }
-  if (cursor_ >= 0) {
-    const ChartPoint& point = tavelin::design::CursorPoints(chart)[cursor_];
+  if (cursor_) {
+    const ChartPoint& point = tavelin::design::CursorPoints(chart)[*cursor_];
     painter.setPen(QPen(accent, 1));
     painter.drawLine(QPointF(point.x, plot.top()), QPointF(point.x, plot.bottom()));
     painter.setBrush(accent);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design's chart, painted with QPainter from the shared geometry, with
-// a cursor that the mouse and the arrow keys move from point to point.
+// the cursor where the presenter puts it; the mouse and the arrow keys are
+// told to it.
 #pragma once
 
 #include <QWidget>
 #include <optional>
 
 #include "ui/design/DesignChart.h"
+#include "ui/design/EntwurfPresenter.h"
 
 class EntwurfChart : public QWidget {
   Q_OBJECT
@@ -14,14 +16,11 @@ class EntwurfChart : public QWidget {
  public:
   explicit EntwurfChart(QWidget* parent = nullptr);
 
-  // Shows `chart`, drawn at its own size, or nothing; the cursor is hidden.
-  void SetChart(std::optional<tavelin::design::Chart> chart);
+  // Shows `chart`, drawn at its own size, or nothing, with the cursor on
+  // the point at `cursor` of its cursor's points.
+  void SetChart(std::optional<tavelin::design::Chart> chart, std::optional<std::size_t> cursor);
   const std::optional<tavelin::design::Chart>& Chart() const { return chart_; }
-
-  // Puts the cursor on the point at `index` of the cursor's points, kept
-  // within them.
-  void MoveCursorTo(int index);
-  int CursorIndex() const { return cursor_; }
+  int CursorIndex() const { return cursor_ ? static_cast<int>(*cursor_) : -1; }
 
   QSize sizeHint() const override { return {560, 340}; }
   QSize minimumSizeHint() const override { return {260, 220}; }
@@ -29,8 +28,9 @@ class EntwurfChart : public QWidget {
  signals:
   // The chart's size changed: the owner computes its geometry anew.
   void Resized(QSize size);
-  // The cursor moved; its text, as tavelin-calc writes the value.
-  void CursorMoved(const QString& text);
+  // An arrow key, Home or End; the pointer at `x`.
+  void CursorKey(tavelin::design::CursorMove move);
+  void PointedAt(double x);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,8 +40,6 @@ class EntwurfChart : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void MoveCursorNear(double x);
-
   std::optional<tavelin::design::Chart> chart_;
-  int cursor_ = -1;
+  std::optional<std::size_t> cursor_;
 };

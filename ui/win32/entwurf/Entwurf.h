@@ -80,7 +80,7 @@ class TEntwurf {
   HWND questionBox_, knownBox_, modelBox_, mountingBox_, seriesCaption_, series_, unitCaption_, unit_;
   HWND status_;
   std::array<ValueRow, 5> values_{};  // rescaled, raw, lossless, Z0, X
-  std::array<ValueRow, tavelin::design::MaxReports> reports_{};
+  std::array<ValueRow, tavelin::design::MostReports> reports_{};
   HWND neighboursCaption_, neighbours_;
   std::unique_ptr<EntwurfChart> chart_;
   HWND chartCursor_, chartValuesCaption_, chartValues_;
