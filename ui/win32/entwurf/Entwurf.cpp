@@ -42,8 +42,6 @@ void Show(HWND control, const std::string& utf8) {
   if (WindowText(control) != text) SetWindowTextW(control, text.c_str());
 }
 
-bool Checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 void AddColumns(HWND list, const std::vector<std::string>& names) {
   while (SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
   }
@@ -185,10 +183,9 @@ TEntwurf::TEntwurf(HINSTANCE instance, std::string_view link) : instance_(instan
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
   CreateFonts(GetDpiForWindow(window_));
   CreateControls();
-  const LinkReading reading = ReadDesignLink(QueryOfLink(link));
-  notesOfLink_ = reading.notes;
-  TakeState(reading.state);
-  Update();
+  chart_->OnKey([this](CursorMove move) { Forward([&] { CursorMoved(move); }); });
+  chart_->OnPointer([this](double x) { Forward([&] { CursorPointedAt(x); }); });
+  Forward([&] { EntwurfPresenter::Open(link); });
   openWindows.push_back(this);
 }
 
@@ -328,155 +325,99 @@ HWND TEntwurf::Child(std::string_view name) const {
   return nullptr;
 }
 
-void TEntwurf::TakeState(const DesignState& state) {
-  taking_ = true;
-  const auto forms = DesignQuestions();
-  for (std::size_t i = 0; i < forms.size(); ++i)
-    SendMessageW(questions_[i], BM_SETCHECK, forms[i] == state.form ? BST_CHECKED : BST_UNCHECKED, 0);
-  for (std::size_t i = 0; i < models_.size(); ++i)
-    SendMessageW(models_[i], BM_SETCHECK,
-                 ModelChoices()[i].model == state.model ? BST_CHECKED : BST_UNCHECKED, 0);
-  for (std::size_t i = 0; i < mountings_.size(); ++i)
-    SendMessageW(mountings_[i], BM_SETCHECK,
-                 MountingChoices()[i].mounting == state.mounting ? BST_CHECKED : BST_UNCHECKED, 0);
-  for (const KnownRow& row : knowns_)
-    SetWindowTextW(row.field, WideFromUtf8(state.Text(row.quantity)).c_str());
-  int series = 0;
-  for (std::size_t i = 0; i < AllSeries().size(); ++i)
-    if (state.series == &AllSeries()[i]) series = static_cast<int>(i) + 1;
-  SendMessageW(series_, CB_SETCURSEL, static_cast<WPARAM>(series), 0);
-  ShowQuestion();
-  const LRESULT unit = SendMessageW(unit_, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                    reinterpret_cast<LPARAM>(WideFromUtf8(state.unit).c_str()));
-  SendMessageW(unit_, CB_SETCURSEL, state.unit.empty() || unit == CB_ERR ? 0 : unit, 0);
-  taking_ = false;
+template <typename Handler>
+void TEntwurf::Forward(const Handler& handler) {
+  if (forwarding_) return;
+  forwarding_ = true;
+  handler();
+  forwarding_ = false;
+  Layout();
 }
 
-DesignState TEntwurf::State() const {
-  DesignState state;
-  for (std::size_t i = 0; i < questions_.size(); ++i)
-    if (Checked(questions_[i])) state.form = DesignQuestions()[i];
-  for (std::size_t i = 0; i < models_.size(); ++i)
-    if (Checked(models_[i])) state.model = ModelChoices()[i].model;
-  for (std::size_t i = 0; i < mountings_.size(); ++i)
-    if (Checked(mountings_[i])) state.mounting = MountingChoices()[i].mounting;
-  for (const KnownRow& row : knowns_)
-    state.texts[static_cast<int>(row.quantity)] = Utf8FromWide(WindowText(row.field));
-  const LRESULT series = SendMessageW(series_, CB_GETCURSEL, 0, 0);
-  if (series > 0) state.series = &AllSeries()[static_cast<std::size_t>(series - 1)];
-  if (SendMessageW(unit_, CB_GETCURSEL, 0, 0) > 0) state.unit = Utf8FromWide(WindowText(unit_));
-  return state;
+void TEntwurf::SetText(std::string_view control, const std::string& text) {
+  if (HWND found = Child(control)) Show(found, text);
 }
 
-std::string TEntwurf::Link() const { return DesignLink(State()); }
+void TEntwurf::SetShown(std::string_view control, bool shown) {
+  if (shown)
+    hidden_.erase(std::string(control));
+  else
+    hidden_.insert(std::string(control));
+}
 
-// The fields of the question's knowns, and the model, series and units
-// it takes; placed by Layout.
-void TEntwurf::ShowQuestion() {
-  const DesignState state = State();
-  const QuestionForm& form = FormOf(state);
-  std::wstring kept;
-  if (SendMessageW(unit_, CB_GETCURSEL, 0, 0) > 0) kept = WindowText(unit_);
-  SendMessageW(unit_, CB_RESETCONTENT, 0, 0);
-  SendMessageW(unit_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"automatisch"));
-  for (const DisplayUnit& unit : DisplayUnits(form.unknown))
-    if (!unit.text.empty())
-      SendMessageW(unit_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(unit.text).c_str()));
-  const LRESULT found = kept.empty() ? CB_ERR
-                                     : SendMessageW(unit_, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                    reinterpret_cast<LPARAM>(kept.c_str()));
-  SendMessageW(unit_, CB_SETCURSEL, found == CB_ERR ? 0 : found, 0);
-  // The fields in the question's order, also for Tab, which follows the
-  // order of the windows.
+void TEntwurf::SetChecked(std::string_view control, bool checked) {
+  if (HWND found = Child(control))
+    SendMessageW(found, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TEntwurf::SetEnabled(std::string_view control, bool enabled) {
+  if (HWND found = Child(control)) EnableWindow(found, enabled);
+}
+
+// A control is named by the label before it, or by its annotation.
+void TEntwurf::SetAccessibleName(std::string_view, const std::string&) {}
+void TEntwurf::SetDescription(std::string_view, const std::string&) {}
+
+void TEntwurf::SetEntries(std::string_view selector, const std::vector<std::string>& entries,
+                          int selected) {
+  HWND list = Child(selector);
+  if (list == nullptr) return;
+  bool same = SendMessageW(list, CB_GETCOUNT, 0, 0) == static_cast<LRESULT>(entries.size());
+  for (std::size_t i = 0; same && i < entries.size(); ++i) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(text.size() - 1);
+    same = text == WideFromUtf8(entries[i]);
+  }
+  if (!same) {
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (const std::string& entry : entries)
+      SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(entry).c_str()));
+  }
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+// A list's row heads stand in its first column, whose header is empty.
+void TEntwurf::SetTable(std::string_view name, const std::vector<std::string>& columns,
+                        const std::vector<std::vector<std::string>>& rows, bool rowHeads) {
+  HWND list = Child(name);
+  if (list == nullptr) return;
+  std::vector<std::string> headers;
+  if (rowHeads) headers.emplace_back();
+  headers.insert(headers.end(), columns.begin(), columns.end());
+  AddColumns(list, headers);
+  SetRows(list, rows);
+}
+
+// The fields in the question's order, also for Tab, which follows the order
+// of the windows.
+void TEntwurf::ArrangeKnowns(const std::vector<Quantity>& shown) {
+  knownOrder_ = shown;
   HWND after = questions_.back();
-  for (int i = 0; i < form.knownCount; ++i)
+  for (const Quantity quantity : shown)
     for (const KnownRow& row : knowns_)
-      if (row.quantity == form.knowns[i])
+      if (row.quantity == quantity)
         for (HWND control : {row.caption, row.field, row.unit, row.rejection}) {
           SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
           after = control;
         }
+}
+
+// At the size the layout gives the chart now.
+TEntwurf::Room TEntwurf::ChartRoom() const {
   Layout();
-}
-
-void TEntwurf::Update() {
-  if (taking_) return;
-  const DesignState state = State();
-  result_ = ComputeDesign(state);
-  ShowResult();
-  ShowSweep(state);
-  EnableWindow(saveCsv_, result_.solved || (result_.sweep && result_.missing.empty()));
-  Layout();
-  ShowChart();  // at the size the layout gave it
-}
-
-void TEntwurf::SetStatus(const std::string& text) { Show(status_, text); }
-
-void TEntwurf::ShowResult() {
-  for (const KnownRow& row : knowns_) {
-    std::string message;
-    for (const Rejected& rejected : result_.rejected)
-      if (rejected.quantity == row.quantity) message = rejected.message;
-    Show(row.rejection, message);
-  }
-  SetStatus(StatusText(result_));
-  const bool solved = result_.solved;
-  const std::array<const std::string*, 5> texts = {&result_.rescaled, &result_.raw, &result_.lossless,
-                                                   &result_.impedance, &result_.reactance};
-  for (std::size_t i = 0; i < values_.size(); ++i) Show(values_[i].value, solved ? *texts[i] : "");
-  for (std::size_t i = 0; i < reports_.size(); ++i) {
-    if (!solved || i >= result_.reports.size()) continue;
-    Show(reports_[i].caption, std::string(result_.reports[i].caption));
-    Show(reports_[i].value, result_.reports[i].text);
-  }
-  if (solved && result_.hasSeries) {
-    std::vector<std::vector<std::string>> rows;
-    for (const auto* side : {&result_.below, &result_.above}) {
-      std::vector<std::string> row{side == &result_.below ? "darunter" : "dar\u00fcber"};
-      if (*side)
-        row.insert(row.end(), {(*side)->text, (*side)->gives, (*side)->deviation, (*side)->verdict});
-      else
-        row.insert(row.end(), {"keiner", "", "", ""});
-      rows.push_back(row);
-    }
-    SetRows(neighbours_, rows);
-  }
-  std::string notes;
-  for (const std::string& note : notesOfLink_) notes += (notes.empty() ? "" : "\n") + note;
-  Show(notes_, notes);
-}
-
-void TEntwurf::ShowSweep(const DesignState& state) {
-  if (!result_.sweep || !result_.missing.empty()) return;
-  const std::string link = DesignLink(state);
-  if (link != sweepLink_) {
-    sweepLink_ = link;
-    const SweepTable table = DesignSweep(state);
-    AddColumns(sweep_, table.columns);
-    SetRows(sweep_, table.rows);
-    sweepProblem_ = table.problem;
-  }
-  if (!sweepProblem_.empty()) SetStatus(sweepProblem_);
-}
-
-void TEntwurf::ShowChart() {
-  std::optional<tavelin::design::Chart> chart;
   const SIZE size = chart_->LogicalSize();
-  if (result_.solved && size.cx > 0 && size.cy > 0) chart = DesignChart(State(), size.cx, size.cy);
-  Show(chartCursor_, "");
-  if (chart) {
-    const auto& chartName = [](const ChartAxis& axis) { return axis.name.substr(0, axis.name.find(" / ")); };
-    AddColumns(chartValues_, {chartName(chart->horizontal), chartName(chart->vertical)});
-    std::vector<std::vector<std::string>> rows;
-    for (const ChartPoint& point : CursorPoints(*chart)) rows.push_back({point.at, point.gives});
-    SetRows(chartValues_, rows);
-  }
-  chart_->SetChart(std::move(chart));
+  return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
+void TEntwurf::DrawChart(const std::optional<tavelin::design::Chart>& chart,
+                         std::optional<std::size_t> cursor) {
+  chart_->SetChart(chart, cursor);
 }
 
 // Two columns: the form on the left, the result on the right, whose chart
 // and tables take the height that is left.
-void TEntwurf::Layout() {
+void TEntwurf::Layout() const {
   const UINT dpi = GetDpiForWindow(window_);
   const auto px = [dpi](int length) { return MulDiv(length, static_cast<int>(dpi), 96); };
   RECT client;
@@ -486,9 +427,6 @@ void TEntwurf::Layout() {
     moves = DeferWindowPos(moves, control, nullptr, px(x), px(y), px(width), px(height),
                            SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
   };
-  const DesignState state = State();
-  const QuestionForm& form = FormOf(state);
-
   int y = Margin;
   const int questionsHeight = 22 + Row * static_cast<int>(questions_.size());
   place(questionBox_, true, Margin, y, FormWidth, questionsHeight);
@@ -498,15 +436,14 @@ void TEntwurf::Layout() {
 
   int knownsHeight = 22;
   for (const KnownRow& row : knowns_) {
-    const auto at = std::find(form.knowns.begin(), form.knowns.begin() + form.knownCount, row.quantity);
-    const bool shown = at != form.knowns.begin() + form.knownCount;
+    const bool shown = std::find(knownOrder_.begin(), knownOrder_.end(), row.quantity) != knownOrder_.end();
     if (!shown) {
       for (HWND control : {row.caption, row.field, row.unit, row.rejection}) place(control, false, 0, 0, 0, 0);
     }
   }
-  for (int i = 0; i < form.knownCount; ++i) {
+  for (const Quantity quantity : knownOrder_) {
     for (const KnownRow& row : knowns_) {
-      if (row.quantity != form.knowns[i]) continue;
+      if (row.quantity != quantity) continue;
       const int top = y + knownsHeight;
       place(row.caption, true, Margin + 10, top + 3, 150, Row - 6);
       place(row.field, true, Margin + 162, top, 100, Row - 4);
@@ -520,24 +457,24 @@ void TEntwurf::Layout() {
   place(knownBox_, true, Margin, y, FormWidth, knownsHeight);
   y += knownsHeight + Gap;
 
-  const bool usesModel = UsesModel(*state.form);
+  const bool usesModel = Shown("model");
   const int modelHeight = 22 + Row * static_cast<int>(models_.size());
   place(modelBox_, usesModel, Margin, y, FormWidth, modelHeight);
   for (std::size_t i = 0; i < models_.size(); ++i)
     place(models_[i], usesModel, Margin + 10, y + 20 + Row * static_cast<int>(i), FormWidth - 20, Row - 4);
   if (usesModel) y += modelHeight + Gap;
-  const bool usesMounting = UsesMounting(form);
+  const bool usesMounting = Shown("mount");
   const int mountingHeight = 22 + Row * static_cast<int>(mountings_.size());
   place(mountingBox_, usesMounting, Margin, y, FormWidth, mountingHeight);
   for (std::size_t i = 0; i < mountings_.size(); ++i)
     place(mountings_[i], usesMounting, Margin + 10, y + 20 + Row * static_cast<int>(i),
           FormWidth - 20, Row - 4);
   if (usesMounting) y += mountingHeight + Gap;
-  const bool takesSeries = TakesSeries(form);
+  const bool takesSeries = Shown("series");
   place(seriesCaption_, takesSeries, Margin, y + 3, 150, Row - 6);
   place(series_, takesSeries, Margin + 162, y, FormWidth - 162, 200);
   if (takesSeries) y += Row + Gap;
-  const bool hasUnits = SendMessageW(unit_, CB_GETCOUNT, 0, 0) > 1;
+  const bool hasUnits = Shown("unit");
   place(unitCaption_, hasUnits, Margin, y + 3, 150, Row - 6);
   place(unit_, hasUnits, Margin + 162, y, FormWidth - 162, 240);
 
@@ -549,21 +486,22 @@ void TEntwurf::Layout() {
   const bool hasStatus = GetWindowTextLengthW(status_) > 0;
   place(status_, hasStatus, left, y, width, 2 * (Row - 8));
   if (hasStatus) y += 2 * (Row - 8) + Gap;
-  const bool solved = result_.solved;
+  constexpr std::array<std::string_view, 5> valueNames = {"rescaled", "raw", "lossless",
+                                                          "impedance", "reactance"};
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    const bool shown = solved && (i < 3 || form.tank);
+    const bool shown = Shown("values") && Shown(valueNames[i]);
     place(values_[i].caption, shown, left, y + 3, CaptionWidth - 6, Row - 6);
     place(values_[i].value, shown, left + CaptionWidth, y, width - CaptionWidth - (i < 3 ? 96 : 0), Row - 4);
     if (i < 3) place(values_[i].copy, shown, left + width - 90, y, 90, Row - 4);
     if (shown) y += Row;
   }
   for (std::size_t i = 0; i < reports_.size(); ++i) {
-    const bool shown = solved && i < result_.reports.size();
+    const bool shown = Shown("report-" + std::to_string(i));
     place(reports_[i].caption, shown, left, y + 3, CaptionWidth - 6, Row - 6);
     place(reports_[i].value, shown, left + CaptionWidth, y, width - CaptionWidth - 96, Row - 4);
     if (shown) y += Row;
   }
-  const bool hasNeighbours = solved && result_.hasSeries;
+  const bool hasNeighbours = Shown("neighbours");
   place(neighboursCaption_, hasNeighbours, left, y + Gap, width, Row - 8);
   place(neighbours_, hasNeighbours, left, y + Gap + Row - 8, width, 3 * 20 + 8);
   if (hasNeighbours) y += Gap + Row - 8 + 3 * 20 + 8 + Gap;
@@ -578,12 +516,13 @@ void TEntwurf::Layout() {
 
   const int valuesHeight = std::min(150, std::max(60, room / 4));
   const int chartHeight = std::max(120, room - valuesHeight - 2 * (Row - 6) - Gap);
-  place(chart_->Handle(), solved, left, y, width, chartHeight);
-  place(chartCursor_, solved, left, y + chartHeight, width, Row - 6);
-  place(chartValuesCaption_, solved, left, y + chartHeight + Row - 6, width, Row - 8);
-  place(chartValues_, solved, left, y + chartHeight + 2 * (Row - 6), width,
+  const bool charted = Shown("chart");
+  place(chart_->Handle(), charted, left, y, width, chartHeight);
+  place(chartCursor_, charted, left, y + chartHeight, width, Row - 6);
+  place(chartValuesCaption_, charted, left, y + chartHeight + Row - 6, width, Row - 8);
+  place(chartValues_, charted, left, y + chartHeight + 2 * (Row - 6), width,
         room - chartHeight - 2 * (Row - 6));
-  const bool hasSweep = result_.sweep && result_.missing.empty();
+  const bool hasSweep = Shown("sweep");
   place(sweepCaption_, hasSweep, left, y, width, Row - 8);
   place(sweep_, hasSweep, left, y + Row - 8, width, room - (Row - 8));
   EndDeferWindowPos(moves);
@@ -604,7 +543,7 @@ LRESULT TEntwurf::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const SIZE before = chart_->LogicalSize();
       Layout();
       const SIZE after = chart_->LogicalSize();
-      if (before.cx != after.cx || before.cy != after.cy) ShowChart();
+      if (before.cx != after.cx || before.cy != after.cy) Forward([&] { ChartResized(); });
       return 0;
     }
     case WM_GETMINMAXINFO: {
@@ -641,30 +580,30 @@ LRESULT TEntwurf::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TEntwurf::Command(HWND control, WORD notification) {
-  if (control == chart_->Handle() && notification == ChartCursorMoved) {
-    Show(chartCursor_, chart_->CursorText());
-    return;
-  }
-  if (std::find(questions_.begin(), questions_.end(), control) != questions_.end() ||
-      std::find(models_.begin(), models_.end(), control) != models_.end()) {
-    if (notification == BN_CLICKED && !taking_) {
-      ShowQuestion();
-      Update();
-    }
-    return;
+  if (notification == BN_CLICKED) {
+    for (std::size_t i = 0; i < questions_.size(); ++i)
+      if (control == questions_[i])
+        return Forward([&] { QuestionChosen(DesignQuestions()[i]->command); });
+    for (std::size_t i = 0; i < models_.size(); ++i)
+      if (control == models_[i]) return Forward([&] { ModelChosen(ModelChoices()[i].model); });
+    for (std::size_t i = 0; i < mountings_.size(); ++i)
+      if (control == mountings_[i])
+        return Forward([&] { MountingChosen(MountingChoices()[i].mounting); });
   }
   if (notification == EN_CHANGE) {
     for (const KnownRow& row : knowns_)
-      if (row.field == control) Update();
+      if (row.field == control)
+        return Forward([&] { KnownEdited(row.quantity, Utf8FromWide(WindowText(control))); });
     return;
   }
   if (notification == CBN_SELCHANGE && (control == series_ || control == unit_)) {
-    Update();
-    return;
-  }
-  if (std::find(mountings_.begin(), mountings_.end(), control) != mountings_.end()) {
-    if (notification == BN_CLICKED && !taking_) Update();
-    return;
+    const int index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+    return Forward([&] {
+      if (control == series_)
+        SeriesChosen(index);
+      else
+        UnitChosen(index);
+    });
   }
   // Enter and Escape reach the window as IDOK and IDCANCEL, from no control.
   if (notification != BN_CLICKED || control == nullptr) return;
@@ -676,8 +615,8 @@ void TEntwurf::Command(HWND control, WORD notification) {
 
 bool TEntwurf::SaveCsv(const std::wstring& path) {
   std::wstring why;
-  if (WriteWhole(path, DesignCsv(State()), why)) return true;
-  SetStatus("CSV nicht gespeichert: " + Utf8FromWide(why));
+  if (WriteWhole(path, Csv(), why)) return true;
+  SetText("status", "CSV nicht gespeichert: " + Utf8FromWide(why));
   Layout();
   return false;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Entwurf window in Win32: the design form and its live result, built
-// from the same description as the page's form and the Qt window, and the
-// chart painted with GDI from the same geometry. A resizable top-level
+// The Entwurf window in Win32: the design form and its live result as
+// Win32 controls over the presenter that decides what they show, and the
+// chart painted with GDI from the shared geometry. A resizable top-level
 // window that follows its DPI; it deletes itself when closed.
 #pragma once
 
@@ -9,15 +9,16 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/design/DesignResult.h"
+#include "ui/design/EntwurfPresenter.h"
 
 class EntwurfChart;
 
-class TEntwurf {
+class TEntwurf : public tavelin::design::EntwurfPresenter {
  public:
   // Creates the window, hidden, in the state of a page's Entwurf link:
   // the whole address or its query, or the first question.
@@ -35,14 +36,28 @@ class TEntwurf {
   HWND Handle() const { return window_; }
   // A control by its name: "known-f", "rescaled", "question-C", "chart", ...
   HWND Child(std::string_view name) const;
-  std::string Link() const;
-  const tavelin::design::DesignResult& Result() const { return result_; }
   const EntwurfChart& Chart() const { return *chart_; }
   // Writes what tavelin-calc --format=csv writes, byte for byte; false,
   // with the reason in the status line, when it cannot.
   bool SaveCsv(const std::wstring& path);
   // The program ends its message loop when this window is closed.
   void QuitWhenClosed() { quitWhenClosed_ = true; }
+
+ protected:
+  void SetText(std::string_view control, const std::string& text) override;
+  void SetShown(std::string_view control, bool shown) override;
+  void SetChecked(std::string_view control, bool checked) override;
+  void SetEnabled(std::string_view control, bool enabled) override;
+  void SetAccessibleName(std::string_view control, const std::string& text) override;
+  void SetDescription(std::string_view control, const std::string& text) override;
+  void SetEntries(std::string_view selector, const std::vector<std::string>& entries,
+                  int selected) override;
+  void SetTable(std::string_view table, const std::vector<std::string>& columns,
+                const std::vector<std::vector<std::string>>& rows, bool rowHeads) override;
+  void ArrangeKnowns(const std::vector<tavelin::Quantity>& shown) override;
+  Room ChartRoom() const override;
+  void DrawChart(const std::optional<tavelin::design::Chart>& chart,
+                 std::optional<std::size_t> cursor) override;
 
  private:
   struct KnownRow {
@@ -59,17 +74,14 @@ class TEntwurf {
             DWORD extendedStyle = 0);
   void CreateControls();
   void CreateFonts(UINT dpi);
-  void TakeState(const tavelin::design::DesignState& state);
-  tavelin::design::DesignState State() const;
-  void ShowQuestion();
-  void Update();
-  void ShowResult();
-  void ShowSweep(const tavelin::design::DesignState& state);
-  void ShowChart();
-  void Layout();
+  // Runs an event's handler, unless it arrives while the presenter sets a
+  // control, then places the controls as they are now shown.
+  template <typename Handler>
+  void Forward(const Handler& handler);
+  bool Shown(std::string_view control) const { return !hidden_.contains(control); }
+  void Layout() const;
   void Command(HWND control, WORD notification);
   void AskToSaveCsv();
-  void SetStatus(const std::string& text);
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
@@ -87,11 +99,9 @@ class TEntwurf {
   HWND sweepCaption_, sweep_;
   HWND notes_, copyLink_, saveCsv_;
 
-  tavelin::design::DesignResult result_;
-  std::vector<std::string> notesOfLink_;
-  std::string sweepLink_;     // the design the sweep's table shows
-  std::string sweepProblem_;  // why its knowns cannot be taken
-  bool taking_ = false;
+  std::set<std::string, std::less<>> hidden_;  // as the presenter says
+  std::vector<tavelin::Quantity> knownOrder_;  // the question's fields
+  bool forwarding_ = false;
   bool quitWhenClosed_ = false;
   bool ownsItself_ = false;
 };

@@ -68,36 +68,11 @@ SIZE EntwurfChart::LogicalSize() const {
   return {static_cast<LONG>(client.right / Scale()), static_cast<LONG>(client.bottom / Scale())};
 }
 
-void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart) {
+void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart,
+                            std::optional<std::size_t> cursor) {
   chart_ = std::move(chart);
-  cursor_ = -1;
+  cursor_ = cursor;
   InvalidateRect(window_, nullptr, FALSE);
-}
-
-void EntwurfChart::MoveCursorTo(int index) {
-  if (!chart_) return;
-  const auto& points = tavelin::design::CursorPoints(*chart_);
-  if (points.empty()) return;
-  cursor_ = std::clamp(index, 0, static_cast<int>(points.size()) - 1);
-  InvalidateRect(window_, nullptr, FALSE);
-  SendMessageW(GetParent(window_), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(window_), ChartCursorMoved),
-               reinterpret_cast<LPARAM>(window_));
-}
-
-std::string EntwurfChart::CursorText() const {
-  if (!chart_ || cursor_ < 0) return {};
-  return tavelin::design::CursorText(*chart_, tavelin::design::CursorPoints(*chart_)[cursor_]);
-}
-
-void EntwurfChart::MoveCursorNear(int x) {
-  if (!chart_) return;
-  const double at = x / Scale();
-  const auto& points = tavelin::design::CursorPoints(*chart_);
-  int nearest = 0;
-  for (int i = 0; i < static_cast<int>(points.size()); ++i)
-    if (std::abs(points[i].x - at) < std::abs(points[nearest].x - at)) nearest = i;
-  if (nearest != cursor_) MoveCursorTo(nearest);
 }
 
 LRESULT CALLBACK EntwurfChart::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -119,20 +94,25 @@ LRESULT EntwurfChart::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN:
       SetFocus(window_);
-      MoveCursorNear(static_cast<short>(LOWORD(lParam)));
+      if (onPointer_) onPointer_(static_cast<short>(LOWORD(lParam)) / Scale());
       return 0;
-    case WM_MOUSEMOVE: MoveCursorNear(static_cast<short>(LOWORD(lParam))); return 0;
+    case WM_MOUSEMOVE:
+      if (onPointer_) onPointer_(static_cast<short>(LOWORD(lParam)) / Scale());
+      return 0;
     case WM_KEYDOWN: {
-      const int from = cursor_;
+      using tavelin::design::CursorMove;
+      std::optional<CursorMove> move;
       switch (wParam) {
         case VK_RIGHT:
-        case VK_UP: MoveCursorTo(from < 0 ? 0 : from + 1); return 0;
+        case VK_UP: move = CursorMove::Next; break;
         case VK_LEFT:
-        case VK_DOWN: MoveCursorTo(from < 0 ? 0 : from - 1); return 0;
-        case VK_HOME: MoveCursorTo(0); return 0;
-        case VK_END: MoveCursorTo(std::numeric_limits<int>::max()); return 0;
+        case VK_DOWN: move = CursorMove::Previous; break;
+        case VK_HOME: move = CursorMove::First; break;
+        case VK_END: move = CursorMove::Last; break;
       }
-      break;
+      if (!move) break;
+      if (onKey_) onKey_(*move);
+      return 0;
     }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
@@ -224,8 +204,8 @@ void EntwurfChart::Paint(HDC dc, const RECT& client) {
     SelectObject(dc, accentPen);
     DeleteObject(solutionPen);
   }
-  if (cursor_ >= 0) {
-    const ChartPoint& point = tavelin::design::CursorPoints(chart)[cursor_];
+  if (cursor_) {
+    const ChartPoint& point = tavelin::design::CursorPoints(chart)[*cursor_];
     Line(dc, point.x, chart.top, point.x, chart.bottom);
     SelectObject(dc, GetSysColorBrush(COLOR_HIGHLIGHT));
     Circle(dc, point, 4);

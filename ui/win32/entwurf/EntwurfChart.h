@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design's chart as a Win32 control, painted with GDI from the shared
 // geometry, which it takes in device-independent pixels and scales to the
-// window's DPI; a cursor that the mouse and the arrow keys move from point
-// to point. The parent hears of a cursor move through WM_COMMAND with
-// ChartCursorMoved.
+// window's DPI, with the cursor where the presenter puts it; the arrow
+// keys, Home, End and the pointer are told to its owner.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "ui/design/DesignChart.h"
-
-inline constexpr WORD ChartCursorMoved = 1;
+#include "ui/design/EntwurfPresenter.h"
 
 class EntwurfChart {
  public:
@@ -26,22 +25,25 @@ class EntwurfChart {
   // The size to compute the geometry for, in device-independent pixels.
   SIZE LogicalSize() const;
 
-  // Shows `chart`, or nothing; the cursor is hidden.
-  void SetChart(std::optional<tavelin::design::Chart> chart);
+  // Shows `chart`, or nothing, with the cursor on the point at `cursor` of
+  // its cursor's points.
+  void SetChart(std::optional<tavelin::design::Chart> chart, std::optional<std::size_t> cursor);
   const std::optional<tavelin::design::Chart>& Chart() const { return chart_; }
-  void MoveCursorTo(int index);
-  int CursorIndex() const { return cursor_; }
-  // The cursor's text, UTF-8: "C = 47p: f = 7.341 MHz"; empty without a cursor.
-  std::string CursorText() const;
+  int CursorIndex() const { return cursor_ ? static_cast<int>(*cursor_) : -1; }
+  // Who hears of a key that moves the cursor, and of the pointer's x in
+  // device-independent pixels.
+  void OnKey(std::function<void(tavelin::design::CursorMove)> handler) { onKey_ = std::move(handler); }
+  void OnPointer(std::function<void(double)> handler) { onPointer_ = std::move(handler); }
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& client);
   double Scale() const;
-  void MoveCursorNear(int x);
 
   HWND window_ = nullptr;
   std::optional<tavelin::design::Chart> chart_;
-  int cursor_ = -1;
+  std::optional<std::size_t> cursor_;
+  std::function<void(tavelin::design::CursorMove)> onKey_;
+  std::function<void(double)> onPointer_;
 };
