@@ -374,9 +374,11 @@ void TEntwurf::ArrangeKnowns(const std::vector<Quantity>& shown) {
 }
 
 // The chart is drawn at its size, which it has once the window is shown.
+// Until the window's layout has placed the chart, its preferred size stands
+// in; the layout's resize draws it anew.
 TEntwurf::Room TEntwurf::ChartRoom() const {
-  if (!isVisible()) return {};
-  return {chart_->width(), chart_->height()};
+  const QSize size = chart_->testAttribute(Qt::WA_Resized) ? chart_->size() : chart_->sizeHint();
+  return {size.width(), size.height()};
 }
 
 void TEntwurf::DrawChart(const std::optional<Chart>& chart, std::optional<std::size_t> cursor) {
