@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as an Entwurf link's query: reading it, solving it, drawing its
-// chart and writing both as JSON ends, never crashes, and the link written
-// reads back as the same link.
+// Any bytes as an Entwurf link's query: reading it, solving it, saying its
+// status, drawing its chart and writing it as JSON ends, never crashes, and
+// the link written reads back as the same link.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,13 +9,14 @@
 #include "fuzz/fuzz_support.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignResult.h"
+#include "ui/design/DesignView.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view query(reinterpret_cast<const char*>(data), size);
   using namespace tavelin::design;
   const LinkReading reading = ReadDesignLink(query);
-  const std::string json = DesignResultJson(ComputeDesign(reading.state), reading);
-  FUZZ_CHECK(json.front() == '{' && json.back() == '}');
+  const DesignResult result = ComputeDesign(reading.state);
+  if (!result.sweep) FUZZ_CHECK(result.solved == StatusText(result).empty());
   const std::string link = DesignLink(reading.state);
   FUZZ_CHECK(DesignLink(ReadDesignLink(link).state) == link);
   if (const std::optional<Chart> chart = DesignChart(reading.state, 600, 400))

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site's WebAssembly module: the calculator page's window, started by
 // the page's script once the module has loaded and fed the events of its
-// controls; and the Entwurf page's design form, solved for a link's state,
-// with its chart, its table and its csv.
+// controls; and the Entwurf page's form, fed the events of its elements.
 #include <emscripten/emscripten.h>
 
 #include <string>
 
-#include "ui/design/DesignChart.h"
-#include "ui/design/DesignResult.h"
-#include "ui/design/DesignSweep.h"
+#include "ui/web/WebEntwurf.h"
 #include "ui/web/WebWindow.h"
 
 namespace {
 
 tavelin::web::WebWindow& Form1() {
   static tavelin::web::WebWindow form;
+  return form;
+}
+
+tavelin::web::WebEntwurf& Entwurf() {
+  static tavelin::web::WebEntwurf form;
   return form;
 }
 
@@ -29,37 +31,26 @@ EMSCRIPTEN_KEEPALIVE void tavelin_event(int control, int event) {
   Form1().Dispatch(control, static_cast<tavelin::web::Event>(event));
 }
 
-// The design form's result for a link's query (UTF-8), as JSON; the text
-// stays until the next call.
-EMSCRIPTEN_KEEPALIVE const char* tavelin_design(const char* query) {
-  static std::string json;
-  const tavelin::design::LinkReading reading = tavelin::design::ReadDesignLink(query);
-  json = tavelin::design::DesignResultJson(tavelin::design::ComputeDesign(reading.state), reading);
-  return json.c_str();
+// The Entwurf page's form for a link's query (UTF-8), its result area
+// `width` pixels wide, and the page's events by element id. Each answers
+// the operations that show the form (WebEntwurf.h), a text that stays
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tavelin_entwurf_open(const char* link, int width) {
+  static std::string ops;
+  ops = Entwurf().OpenPage(link, width);
+  return ops.c_str();
 }
 
-// The design's chart for a link's query, `width` × `height` pixels, as JSON
-// ("null" where the design is not solved); the text stays until the next call.
-EMSCRIPTEN_KEEPALIVE const char* tavelin_chart(const char* query, int width, int height) {
-  static std::string json;
-  const std::optional<tavelin::design::Chart> chart =
-      tavelin::design::DesignChart(tavelin::design::ReadDesignLink(query).state, width, height);
-  json = chart ? tavelin::design::ChartJson(*chart) : "null";
-  return json.c_str();
+EMSCRIPTEN_KEEPALIVE const char* tavelin_entwurf_event(const char* id, const char* value) {
+  static std::string ops;
+  ops = Entwurf().Event(id, value);
+  return ops.c_str();
 }
 
-// The design's table for a link's query, as JSON; and what tavelin-calc
-// --format=csv writes for it. Each text stays until the next call.
-EMSCRIPTEN_KEEPALIVE const char* tavelin_sweep(const char* query) {
-  static std::string json;
-  json = tavelin::design::SweepJson(
-      tavelin::design::DesignSweep(tavelin::design::ReadDesignLink(query).state));
-  return json.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tavelin_csv(const char* query) {
+// What tavelin-calc --format=csv writes for the form's design.
+EMSCRIPTEN_KEEPALIVE const char* tavelin_entwurf_csv() {
   static std::string csv;
-  csv = tavelin::design::DesignCsv(tavelin::design::ReadDesignLink(query).state);
+  csv = Entwurf().Csv();
   return csv.c_str();
 }
 

@@ -51,11 +51,12 @@ async function openEntwurf(link) {
 async function shown(page) {
   return page.evaluate(() => {
     const text = (id) => document.getElementById(id).textContent;
-    const row = (id) => Array.from(document.querySelectorAll(`#${id} td`), (cell) => cell.textContent);
+    const row = (n) => Array.from(document.querySelectorAll(`#neighbours tbody tr:nth-child(${n}) td`),
+                                  (cell) => cell.textContent);
     return {
       status: text('status'), rescaled: text('rescaled'), raw: text('raw'), lossless: text('lossless'),
-      below: row('below'), above: row('above'),
-      reports: Array.from(document.querySelectorAll('#reports:not([hidden]) dt'), (term) => term.textContent),
+      below: row(1), above: row(2),
+      reports: Array.from(document.querySelectorAll('#reports dt:not([hidden])'), (term) => term.textContent),
       rejections: Object.fromEntries(Array.from(document.querySelectorAll('.rejection'),
                                                 (r) => [r.id.slice('rejection-'.length), r.textContent])
                                        .filter(([, message]) => message !== '')),
@@ -113,7 +114,7 @@ describe('Entwurf', () => {
            assertShows(await shown(page), expected(link), link);
            assert.equal(new URL(page.url()).search, '?' + link);
            const [download] = await Promise.all([page.waitForEvent('download'),
-                                                 page.click('#download-csv')]);
+                                                 page.click('#save-csv')]);
            assert.equal(fs.readFileSync(await download.path(), 'utf8'),
                         calc(link, ['--format=csv']).output, link);
            await page.close();
@@ -124,9 +125,9 @@ describe('Entwurf', () => {
     for (const link of designs) {
       const page = await openEntwurf();
       const parameters = new URLSearchParams(link);
-      await page.check(`input[name="q"][value="${parameters.get('q')}"]`);
-      if (parameters.has('model')) await page.check(`input[name="model"][value="${parameters.get('model')}"]`);
-      if (parameters.has('mount')) await page.check(`input[name="mount"][value="${parameters.get('mount')}"]`);
+      await page.check(`#question-${parameters.get('q')}`);
+      if (parameters.has('model')) await page.check(`#model-${parameters.get('model')}`);
+      if (parameters.has('mount')) await page.check(`#mount-${parameters.get('mount')}`);
       if (parameters.has('series')) await page.selectOption('#series', parameters.get('series'));
       if (parameters.has('unit')) await page.selectOption('#unit', parameters.get('unit'));
       for (const [name, value] of parameters) {
@@ -179,7 +180,7 @@ describe('Entwurf', () => {
     const link = `q=f&L=${texts.L}&C=${texts.C}`;
     await page.waitForFunction((wanted) => location.search === '?' + wanted, link);
     assert.equal((await shown(page)).rescaled, expected(link).rescaled);
-    await page.check('input[name="q"][value="coil"]');
+    await page.check('#question-coil');
     const coil = `q=coil&D=${texts.D}&l=${texts.l}&N=12`;
     assert.equal((await shown(page)).rescaled, expected(coil).rescaled);
   });
@@ -248,7 +249,7 @@ describe('Entwurf', () => {
            const rows = await page.locator('#sweep-table tbody tr').count();
            assert.equal(rows, Math.min(100, lines.length - 1), link);
            const [download] = await Promise.all([page.waitForEvent('download'),
-                                                 page.click('#download-csv')]);
+                                                 page.click('#save-csv')]);
            assert.equal(fs.readFileSync(await download.path(), 'utf8'), program, link);
            if (lines.length - 1 > 100) {
              await page.click('#sweep-next');

@@ -261,10 +261,6 @@ void AppendPoint(const ChartPoint& point, std::string& out) {
   AppendPixels(point.x, out);
   out += ',';
   AppendPixels(point.y, out);
-  out += ',';
-  AppendJsonText(point.at, out);
-  out += ',';
-  AppendJsonText(point.gives, out);
   out += ']';
 }
 
@@ -293,6 +289,12 @@ void AppendAxis(const ChartAxis& axis, std::string& out) {
 }
 
 }  // namespace
+
+std::string ChartPointJson(const ChartPoint& point) {
+  std::string out;
+  AppendPoint(point, out);
+  return out;
+}
 
 std::string ChartJson(const Chart& chart) {
   std::string out = "{\"width\":" + std::to_string(chart.width) +

@@ -51,7 +51,9 @@ struct Chart {
 //   coil, N: L against N;  l: L against l
 std::optional<Chart> DesignChart(const DesignState& state, int width, int height);
 
-// The chart as JSON for the page.
+// The chart's geometry as JSON for the page, each point its pixels [x, y]
+// (its texts are the presenter's to show); and one point so.
 std::string ChartJson(const Chart& chart);
+std::string ChartPointJson(const ChartPoint& point);
 
 }  // namespace tavelin::design

@@ -9,7 +9,6 @@
 #include "core/shortest_decimal.h"
 #include "core/windows1252.h"
 #include "ui/design/DesignForm.h"
-#include "ui/design/JsonText.h"
 
 namespace tavelin::design {
 namespace {
@@ -137,80 +136,6 @@ DesignResult ComputeDesign(const DesignState& state) {
     return failed;
   }
   return result;
-}
-
-namespace {
-
-void AppendMember(std::string_view name, std::string_view value, std::string& out) {
-  AppendJsonText(name, out);
-  out += ':';
-  AppendJsonText(value, out);
-  out += ',';
-}
-
-void AppendNeighbour(std::string_view name, const std::optional<Neighbour>& side, std::string& out) {
-  AppendJsonText(name, out);
-  out += ':';
-  if (!side) {
-    out += "null,";
-    return;
-  }
-  out += '{';
-  AppendMember("text", side->text, out);
-  AppendMember("gives", side->gives, out);
-  AppendMember("deviation", side->deviation, out);
-  AppendJsonText("verdict", out);
-  out += ':';
-  AppendJsonText(side->verdict, out);
-  out += "},";
-}
-
-}  // namespace
-
-std::string DesignResultJson(const DesignResult& result, const LinkReading& reading) {
-  std::string out = "{";
-  AppendMember("link", DesignLink(reading.state), out);
-  out += "\"notes\":[";
-  for (std::size_t i = 0; i < reading.notes.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonText(reading.notes[i], out);
-  }
-  out += "],\"missing\":[";
-  for (std::size_t i = 0; i < result.missing.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonText(FieldOf(result.missing[i]).name, out);
-  }
-  out += "],\"rejected\":{";
-  for (std::size_t i = 0; i < result.rejected.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonText(FieldOf(result.rejected[i].quantity).name, out);
-    out += ':';
-    AppendJsonText(result.rejected[i].message, out);
-  }
-  out += "},";
-  AppendMember("failure", result.failure, out);
-  out += result.solved ? "\"solved\":true," : "\"solved\":false,";
-  out += result.sweep ? "\"sweep\":true," : "\"sweep\":false,";
-  AppendMember("rescaled", result.rescaled, out);
-  AppendMember("raw", result.raw, out);
-  AppendMember("lossless", result.lossless, out);
-  AppendMember("impedance", result.impedance, out);
-  AppendMember("reactance", result.reactance, out);
-  out += "\"reports\":[";
-  for (std::size_t i = 0; i < result.reports.size(); ++i) {
-    out += i > 0 ? ",{" : "{";
-    AppendMember("caption", result.reports[i].caption, out);
-    AppendJsonText("text", out);
-    out += ':';
-    AppendJsonText(result.reports[i].text, out);
-    out += '}';
-  }
-  out += "],";
-  out += result.hasSeries ? "\"series\":true," : "\"series\":false,";
-  AppendNeighbour("below", result.below, out);
-  AppendNeighbour("above", result.above, out);
-  out.back() = '}';
-  return out;
 }
 
 }  // namespace tavelin::design

@@ -56,8 +56,4 @@ struct DesignResult {
 // ("1n..10n@E12") makes a sweep, which this leaves to tavelin-calc.
 DesignResult ComputeDesign(const DesignState& state);
 
-// The result as JSON for the page, with the state's canonical link and the
-// notes of reading it.
-std::string DesignResultJson(const DesignResult& result, const LinkReading& reading);
-
 }  // namespace tavelin::design

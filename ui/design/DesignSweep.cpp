@@ -6,7 +6,6 @@
 #include "core/row_writer.h"
 #include "core/sweep.h"
 #include "ui/design/DesignForm.h"
-#include "ui/design/JsonText.h"
 
 namespace tavelin::design {
 namespace {
@@ -70,32 +69,6 @@ SweepTable DesignSweep(const DesignState& state) {
   table.columns = TableColumns(rows.Layout());
   rows.Each([&](const RowOutcome& row) { TableFields(rows.Layout(), row, table.rows.emplace_back()); });
   return table;
-}
-
-namespace {
-
-void AppendTexts(const std::vector<std::string>& texts, std::string& out) {
-  out += '[';
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonText(texts[i], out);
-  }
-  out += ']';
-}
-
-}  // namespace
-
-std::string SweepJson(const SweepTable& table) {
-  std::string out = "{\"columns\":";
-  AppendTexts(table.columns, out);
-  out += ",\"rows\":[";
-  for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendTexts(table.rows[i], out);
-  }
-  out += "],\"problem\":";
-  AppendJsonText(table.problem, out);
-  return out + '}';
 }
 
 std::string DesignCsv(const DesignState& state) {

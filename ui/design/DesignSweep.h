@@ -24,10 +24,6 @@ struct SweepTable {
 //   q=C&f=1M..10M@E6&L=10u -> columns f L C Z0 X error, six rows
 SweepTable DesignSweep(const DesignState& state);
 
-// The table as JSON for the page: {"columns":[...],"rows":[[...],...],
-// "problem":"..."}.
-std::string SweepJson(const SweepTable& table);
-
 // What tavelin-calc --format=csv writes for the design, byte for byte;
 // empty where its knowns cannot be taken.
 std::string DesignCsv(const DesignState& state);

@@ -235,6 +235,7 @@ void EntwurfPresenter::ShowChart() {
     std::vector<std::vector<std::string>> rows;
     for (const ChartPoint& point : CursorPoints(*chart_)) rows.push_back({point.at, point.gives});
     SetTable("chart-values", {symbol(chart_->horizontal), symbol(chart_->vertical)}, rows, false);
+    SetText("chart-caption", ChartCaption(*chart_));
     SetDescription("chart", ChartCaption(*chart_));
   }
   DrawChart(chart_, cursor_);

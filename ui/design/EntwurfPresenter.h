@@ -20,6 +20,7 @@
 //   report-caption-<i>, report-<i>   what else the result reports
 //   neighbours            the standard values' table
 //   chart, chart-cursor, chart-values   the chart, its cursor's text, its points
+//   chart-caption         the chart in words, where the view shows them
 //   sweep, sweep-table    a sweep's group and its table
 //   notes                 what the opened link held that the form cannot
 //   save-csv              the button that saves the design's csv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/design/DesignForm.h"
+#include "ui/design/DesignResult.h"
 #include "ui/web/PageMarkup.h"
 
 namespace tavelin::web {
@@ -13,34 +14,19 @@ namespace {
 
 using design::DesignField;
 
-// The names of a question's knowns, in its order: "D l N d".
-std::string KnownNames(const QuestionForm& form) {
-  std::string names;
-  for (int i = 0; i < form.knownCount; ++i)
-    names += (i ? " " : "") + Escaped(design::FieldOf(form.knowns[i]).name);
-  return names;
-}
+// The form as it opens without a link, which the markup shows until the
+// module has loaded.
+const QuestionForm& StartForm() { return design::FormOf(design::DesignState{}); }
 
-// Each question with its knowns (and those under Rosa's model, which adds
-// the wire), its unknown, and whether it takes a coil model or is the tank.
+// Each question's radio button.
 std::string Questions() {
   std::string html =
       "<fieldset id=\"questions\" class=\"choices\">\n<legend>Gesucht</legend>\n";
   for (const QuestionForm* form : design::DesignQuestions()) {
     const std::string command = Escaped(form->command);
-    html += "<label class=\"choice\"><input type=\"radio\" name=\"q\" value=\"" + command + "\"" +
-            (form == design::DesignQuestions()[0] ? " checked" : "") + " data-knowns=\"" +
-            KnownNames(*form) + "\"";
-    if (design::UsesModel(*form))
-      html += " data-knowns-rosa=\"" + KnownNames(*FindQuestion(form->command, CoilModel::Rosa)) +
-              "\"";
-    html += " data-unknown=\"" + Escaped(SymbolOf(form->unknown)) + "\" data-model=\"" +
-            (design::UsesModel(*form) ? "yes" : "no") + "\" data-tank=\"" +
-            (form->tank ? "yes" : "no") + "\" data-mount=\"" +
-            (design::UsesMounting(*form) ? "yes" : "no") + "\" data-series=\"" +
-            (design::TakesSeries(*form) ? "yes" : "no") + "\"> " +
-            Escaped(design::QuestionCaption(*form)) +
-            "</label>\n";
+    html += "<label class=\"choice\"><input type=\"radio\" name=\"q\" id=\"question-" + command +
+            "\"" + (form->command == StartForm().command ? " checked" : "") + "> " +
+            Escaped(design::QuestionCaption(*form)) + "</label>\n";
   }
   return html + "</fieldset>\n";
 }
@@ -50,7 +36,11 @@ std::string Knowns() {
   std::string html = "<fieldset id=\"knowns\">\n<legend>Bekannt</legend>\n";
   for (const DesignField& field : design::DesignFields()) {
     const std::string name = Escaped(field.name);
-    html += "<div class=\"known\" data-known=\"" + name + "\">\n<label for=\"known-" + name +
+    const QuestionForm& start = StartForm();
+    const bool shown = std::find(start.knowns.begin(), start.knowns.begin() + start.knownCount,
+                                 field.quantity) != start.knowns.begin() + start.knownCount;
+    html += "<div class=\"known\" data-known=\"" + name + "\"" + (shown ? "" : " hidden") +
+            ">\n<label for=\"known-" + name +
             "\">" + Escaped(field.caption) + " " + name + "</label>\n<span class=\"entry\">" +
             "<input id=\"known-" + name + "\" name=\"" + name +
             "\" type=\"text\" inputmode=\"decimal\" enterkeyhint=\"done\" autocomplete=\"off\" "
@@ -69,37 +59,29 @@ std::string Knowns() {
   return html + "</div>\n</fieldset>\n";
 }
 
+// A radio button of a group.
+std::string Choice(std::string_view group, std::string_view name, std::string_view caption) {
+  return "<label class=\"choice\"><input type=\"radio\" name=\"" + std::string(group) +
+         "\" id=\"" + std::string(group) + "-" + Escaped(name) + "\"> " + Escaped(caption) +
+         "</label>\n";
+}
+
+// The coil models, the mountings, and the series' and units' lists, which
+// the page's script fills.
 std::string Choices() {
   std::string html =
-      "<fieldset id=\"model\" class=\"choices\">\n<legend>Spulenmodell</legend>\n";
-  for (const ModelChoice& choice : ModelChoices())
-    html += "<label class=\"choice\"><input type=\"radio\" name=\"model\" value=\"" +
-            Escaped(choice.name) + "\"" + (choice.model == CoilModel::Simple ? " checked" : "") +
-            "> " + Escaped(choice.caption) + "</label>\n";
-  html += "</fieldset>\n<fieldset id=\"mount\" class=\"choices\">\n<legend>Aufbau</legend>\n";
+      std::string("<fieldset id=\"model\" class=\"choices\"") +
+      (design::UsesModel(StartForm()) ? "" : " hidden") + ">\n<legend>Spulenmodell</legend>\n";
+  for (const ModelChoice& choice : ModelChoices()) html += Choice("model", choice.name, choice.caption);
+  html += std::string("</fieldset>\n<fieldset id=\"mount\" class=\"choices\"") +
+          (design::UsesMounting(StartForm()) ? "" : " hidden") + ">\n<legend>Aufbau</legend>\n";
   for (const MountingChoice& choice : MountingChoices())
-    html += "<label class=\"choice\"><input type=\"radio\" name=\"mount\" value=\"" +
-            Escaped(choice.name) + "\"" + (choice.mounting == Mounting::Free ? " checked" : "") +
-            "> " + Escaped(choice.caption) + "</label>\n";
-  html += "</fieldset>\n<div class=\"option\"><label for=\"series\">Normreihe</label>"
-          "<select id=\"series\" name=\"series\"><option value=\"\">keine</option>";
-  for (const Series& series : AllSeries())
-    html += "<option>" + Escaped(series.name) + "</option>";
-  html += "</select></div>\n<div class=\"option\"><label for=\"unit\">Einheit</label>"
-          "<select id=\"unit\" name=\"unit\"></select></div>\n";
-  // The units of each quantity a question solves for, which the page puts
-  // into the unit's list for the question chosen.
-  std::vector<Quantity> unknowns;
-  for (const QuestionForm* form : design::DesignQuestions()) {
-    if (std::find(unknowns.begin(), unknowns.end(), form->unknown) != unknowns.end()) continue;
-    unknowns.push_back(form->unknown);
-    html += "<template id=\"units-" + Escaped(SymbolOf(form->unknown)) +
-            "\"><option value=\"\">automatisch</option>";
-    for (const DisplayUnit& unit : DisplayUnits(form->unknown))
-      if (!unit.text.empty()) html += "<option>" + Escaped(unit.text) + "</option>";
-    html += "</template>\n";
-  }
-  return html;
+    html += Choice("mount", choice.name, choice.caption);
+  return html +
+         "</fieldset>\n<div class=\"option\"><label id=\"series-caption\" for=\"series\">"
+         "Normreihe</label><select id=\"series\"></select></div>\n<div class=\"option\">"
+         "<label id=\"unit-caption\" for=\"unit\">Einheit</label><select id=\"unit\"></select>"
+         "</div>\n";
 }
 
 // A value the page fills in, with a button that copies it.
@@ -110,13 +92,16 @@ std::string Copyable(std::string_view id, std::string_view term) {
          "\" aria-label=\"" + std::string(term) + " kopieren\">Kopieren</button></dd>\n";
 }
 
-// A neighbour's cells, each naming its column for the narrow layout, where
-// the rows stand as blocks.
-std::string NeighbourCells() {
-  std::string html;
-  for (const std::string_view column : {"Wert", "ergibt", "Abweichung", "Toleranz"})
-    html += "<td data-label=\"" + std::string(column) + "\"></td>";
-  return html;
+// The pairs of what else a result reports, which the page's script fills
+// and shows.
+std::string Reports() {
+  std::string html = "<dl id=\"reports\">";
+  for (int i = 0; i < design::MostReports; ++i) {
+    const std::string index = std::to_string(i);
+    html += "<dt id=\"report-caption-" + index + "\" hidden></dt><dd id=\"report-" + index +
+            "\" hidden></dd>";
+  }
+  return html + "</dl>\n";
 }
 
 std::string Result() {
@@ -126,25 +111,18 @@ std::string Result() {
          "<dl id=\"values\" hidden>\n" +
          Copyable("rescaled", "Gerundet") + Copyable("raw", "Roh (12 Nachkommastellen)") +
          Copyable("lossless", "Verlustfrei") +
-         "<dt class=\"tank\">Kennwiderstand Z0</dt><dd class=\"tank\"><output id=\"impedance\">"
-         "</output></dd>\n"
-         "<dt class=\"tank\">Blindwiderstand X</dt><dd class=\"tank\"><output id=\"reactance\">"
-         "</output></dd>\n</dl>\n"
-         "<dl id=\"reports\" hidden></dl>\n"
-         "<table id=\"neighbours\" hidden>\n<caption>Normwerte</caption>\n"
-         "<thead><tr><td></td><th scope=\"col\">Wert</th><th scope=\"col\">ergibt</th>"
-         "<th scope=\"col\">Abweichung</th><th scope=\"col\">Toleranz</th></tr></thead>\n<tbody>"
-         "<tr id=\"below\"><th scope=\"row\">darunter</th>" +
-         NeighbourCells() + "</tr><tr id=\"above\"><th scope=\"row\">dar\u00fcber</th>" +
-         NeighbourCells() + "</tr></tbody>\n</table>\n"
+         "<dt id=\"impedance-caption\">Kennwiderstand Z0</dt><dd id=\"impedance\"></dd>\n"
+         "<dt id=\"reactance-caption\">Blindwiderstand X</dt><dd id=\"reactance\"></dd>\n</dl>\n" +
+         Reports() +
+         "<table id=\"neighbours\" hidden>\n<caption id=\"neighbours-caption\">Normwerte</caption>\n"
+         "<thead></thead><tbody></tbody>\n</table>\n"
          "<figure id=\"chart\" hidden>\n"
          "<svg id=\"chart-drawing\" role=\"img\" tabindex=\"0\" aria-labelledby=\"chart-caption\" "
          "aria-describedby=\"chart-cursor\"></svg>\n"
          "<figcaption id=\"chart-caption\"></figcaption>\n"
          "<p id=\"chart-cursor\" aria-live=\"polite\"></p>\n"
          "<details><summary>Werte des Diagramms</summary>"
-         "<table id=\"chart-values\"><thead><tr><th scope=\"col\" id=\"chart-along\"></th>"
-         "<th scope=\"col\" id=\"chart-up\"></th></tr></thead><tbody></tbody></table></details>\n"
+         "<table id=\"chart-values\"><thead></thead><tbody></tbody></table></details>\n"
          "</figure>\n"
          "<section id=\"sweep\" aria-labelledby=\"sweep-heading\" hidden>\n"
          "<h3 id=\"sweep-heading\">Tabelle</h3>\n"
@@ -156,7 +134,7 @@ std::string Result() {
          "<button type=\"button\" id=\"sweep-next\">Weiter</button></p>\n</section>\n"
          "<ul id=\"notes\"></ul>\n"
          "<p class=\"actions\"><button type=\"button\" id=\"copy-link\">Link kopieren</button> "
-         "<button type=\"button\" id=\"download-csv\" disabled>CSV herunterladen</button></p>\n"
+         "<button type=\"button\" id=\"save-csv\" disabled>CSV herunterladen</button></p>\n"
          "</section>\n";
 }
 
