@@ -282,7 +282,7 @@ describe('Entwurf', () => {
          await page.mouse.move(solution.x + solution.width / 2, solution.y + solution.height / 2);
          assert.ok(['47p', '56p'].includes(await cursor()));
          // The text alternative lists every point drawn (each a circle of the path).
-         const drawn = await page.getAttribute('#chart-drawing .standard', 'd');
+         const drawn = await page.getAttribute('#chart-drawing .standard path', 'd');
          assert.equal(await page.locator('#chart-values tbody tr').count(), drawn.split('M').length - 1);
        });
 
@@ -299,7 +299,7 @@ describe('Entwurf', () => {
       texts: Array.from(document.querySelectorAll('#entwurf input, #entwurf select'),
                         (control) => control.type === 'radio' ? control.checked : control.value),
       result: document.getElementById('rescaled').textContent,
-      points: document.querySelector('#chart-drawing .standard').getAttribute('d').split('M').length,
+      points: document.querySelector('#chart-drawing .standard path').getAttribute('d').split('M').length,
       focus: document.activeElement.id,
       overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
     }));

@@ -9,7 +9,6 @@
 #include "core/shortest_decimal.h"
 #include "core/windows1252.h"
 #include "ui/design/DesignForm.h"
-#include "ui/design/JsonText.h"
 
 namespace tavelin::design {
 namespace {
@@ -242,89 +241,6 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
     }
   }
   return chart;
-}
-
-namespace {
-
-// Pixels to a tenth: "123.4".
-void AppendPixels(double pixels, std::string& out) {
-  const long tenths = std::lround(pixels * 10);
-  if (tenths < 0) out += '-';
-  const long magnitude = tenths < 0 ? -tenths : tenths;
-  out += std::to_string(magnitude / 10);
-  out += '.';
-  out += static_cast<char>('0' + magnitude % 10);
-}
-
-void AppendPoint(const ChartPoint& point, std::string& out) {
-  out += '[';
-  AppendPixels(point.x, out);
-  out += ',';
-  AppendPixels(point.y, out);
-  out += ']';
-}
-
-void AppendPoints(const std::vector<ChartPoint>& points, std::string& out) {
-  out += '[';
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendPoint(points[i], out);
-  }
-  out += ']';
-}
-
-void AppendAxis(const ChartAxis& axis, std::string& out) {
-  out += "{\"name\":";
-  AppendJsonText(axis.name, out);
-  out += ",\"ticks\":[";
-  for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
-    if (i > 0) out += ',';
-    out += '[';
-    AppendPixels(axis.ticks[i].at, out);
-    out += ',';
-    AppendJsonText(axis.ticks[i].label, out);
-    out += ']';
-  }
-  out += "]}";
-}
-
-}  // namespace
-
-std::string ChartPointJson(const ChartPoint& point) {
-  std::string out;
-  AppendPoint(point, out);
-  return out;
-}
-
-std::string ChartJson(const Chart& chart) {
-  std::string out = "{\"width\":" + std::to_string(chart.width) +
-                    ",\"height\":" + std::to_string(chart.height) + ",\"plot\":[";
-  for (const double edge : {chart.left, chart.top, chart.right, chart.bottom}) {
-    AppendPixels(edge, out);
-    out += ',';
-  }
-  out.back() = ']';
-  out += ",\"horizontal\":";
-  AppendAxis(chart.horizontal, out);
-  out += ",\"vertical\":";
-  AppendAxis(chart.vertical, out);
-  out += ",\"curves\":[";
-  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
-    if (i > 0) out += ',';
-    out += "{\"name\":";
-    AppendJsonText(chart.curves[i].name, out);
-    out += ",\"points\":";
-    AppendPoints(chart.curves[i].points, out);
-    out += '}';
-  }
-  out += "],\"standard\":";
-  AppendPoints(chart.standard, out);
-  out += ",\"solution\":";
-  if (chart.solution)
-    AppendPoint(*chart.solution, out);
-  else
-    out += "null";
-  return out + '}';
 }
 
 }  // namespace tavelin::design

@@ -4,7 +4,7 @@
 // letters, the curve of each coil model (one for the tank), the chosen
 // series' values on it and the solution. Every point is a value a user can
 // type, with what tavelin-calc gives for it, so a cursor on any point
-// shows the program's own text. Each front end draws it with its painter.
+// shows the program's own text. ChartDrawing.h makes it shapes to stroke.
 #pragma once
 
 #include <optional>
@@ -50,10 +50,5 @@ struct Chart {
 //   f, C, L: f against C (L against ... for the tank's L: f against L)
 //   coil, N: L against N;  l: L against l
 std::optional<Chart> DesignChart(const DesignState& state, int width, int height);
-
-// The chart's geometry as JSON for the page, each point its pixels [x, y]
-// (its texts are the presenter's to show); and one point so.
-std::string ChartJson(const Chart& chart);
-std::string ChartPointJson(const ChartPoint& point);
 
 }  // namespace tavelin::design

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "ui/design/DesignForm.h"
 #include "ui/design/DesignView.h"
@@ -79,29 +78,14 @@ void EntwurfPresenter::UnitChosen(int index) {
 void EntwurfPresenter::ChartResized() { ShowChart(); }
 
 void EntwurfPresenter::CursorMoved(CursorMove move) {
-  if (!chart_) return;
-  const std::vector<ChartPoint>& points = CursorPoints(*chart_);
-  if (points.empty()) return;
-  const int last = static_cast<int>(points.size()) - 1;
-  const int from = cursor_ ? static_cast<int>(*cursor_) : -1;
-  int to = 0;
-  switch (move) {
-    case CursorMove::Next: to = from < 0 ? 0 : from + 1; break;
-    case CursorMove::Previous: to = from < 0 ? 0 : from - 1; break;
-    case CursorMove::First: to = 0; break;
-    case CursorMove::Last: to = last; break;
-  }
-  cursor_ = static_cast<std::size_t>(std::clamp(to, 0, last));
+  if (!chart_ || CursorPoints(*chart_).empty()) return;
+  cursor_ = CursorMovedTo(*chart_, cursor_, move);
   ShowCursor();
 }
 
 void EntwurfPresenter::CursorPointedAt(double x) {
-  if (!chart_) return;
-  const std::vector<ChartPoint>& points = CursorPoints(*chart_);
-  if (points.empty()) return;
-  std::size_t nearest = 0;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    if (std::abs(points[i].x - x) < std::abs(points[nearest].x - x)) nearest = i;
+  if (!chart_ || CursorPoints(*chart_).empty()) return;
+  const std::size_t nearest = CursorPointNear(*chart_, x);
   if (cursor_ == nearest) return;
   cursor_ = nearest;
   ShowCursor();

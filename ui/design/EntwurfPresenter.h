@@ -31,15 +31,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/design/ChartDrawing.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/DesignResult.h"
 #include "ui/design/DesignSweep.h"
 
 namespace tavelin::design {
-
-// How the chart's cursor moves: to the next or previous point, the first or
-// the last (the arrow keys, Home and End).
-enum class CursorMove { Next, Previous, First, Last };
 
 class EntwurfPresenter {
  public:

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "ui/design/ChartDrawing.h"
 #include "ui/design/DesignForm.h"
-#include "ui/design/DesignView.h"
 #include "ui/design/JsonText.h"
 
 namespace tavelin::web {
@@ -239,17 +239,21 @@ design::EntwurfPresenter::Room WebEntwurf::ChartRoom() const {
 
 void WebEntwurf::DrawChart(const std::optional<design::Chart>& chart,
                            std::optional<std::size_t> cursor) {
-  const std::string json = chart ? design::ChartJson(*chart) : "null";
-  const std::string at =
-      chart && cursor ? design::ChartPointJson(design::CursorPoints(*chart)[*cursor]) : "null";
-  if (json == chartShown_) {
+  std::string drawing = "null";
+  if (chart)
+    drawing = "{\"width\":" + std::to_string(chart->width) +
+              ",\"height\":" + std::to_string(chart->height) +
+              ",\"shapes\":" + design::ShapesJson(design::ChartShapes(*chart)) + '}';
+  const std::string cursorShapes = design::ShapesJson(
+      chart && cursor ? design::CursorShapes(*chart, *cursor) : std::vector<design::ChartShape>{});
+  if (drawing == chartShown_) {
     Begin("cursor");
-    ops_ += ',' + at + "],";
+    ops_ += ',' + cursorShapes + "],";
     return;
   }
-  chartShown_ = json;
+  chartShown_ = drawing;
   Begin("chart");
-  ops_ += ',' + json + ',' + at + "],";
+  ops_ += ',' + drawing + ',' + cursorShapes + "],";
 }
 
 }  // namespace tavelin::web

@@ -12,9 +12,10 @@
 //   ["table", id, [columns], [[texts]], rowHeads]
 //   ["items", id, [texts]]        a list's items
 //   ["arrange", [names]]          the known fields shown, in their order
-//   ["chart", chart, cursor]      the chart (or null) drawn anew, with the
-//                                 cursor at [x, y] (or null)
-//   ["cursor", cursor]            only the cursor moved
+//   ["chart", chart, cursor]      the chart drawn anew, {"width", "height",
+//                                 "shapes"} (ChartDrawing.h) or null, with
+//                                 the cursor's shapes
+//   ["cursor", shapes]            only the cursor moved
 //   ["handled"]                   the key was the chart's own
 //   ["link", query]               the design's link, after every event
 #pragma once

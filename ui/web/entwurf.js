@@ -2,8 +2,8 @@
 // The Entwurf page's glue: it forwards each event of the form's elements,
 // by the element's id, to the WebAssembly module, where the Entwurf
 // presenter decides everything, and applies the operations the module
-// answers (texts, what is shown, the chart's drawing). Besides it only
-// draws the chart's geometry, keeps the address, copies and downloads.
+// answers (texts, what is shown, the chart's shapes). Besides it only
+// strokes the chart's shapes, keeps the address, copies and downloads.
 'use strict';
 
 (function () {
@@ -115,7 +115,7 @@
           break;
         case 'arrange': arrange(args[0]); break;
         case 'chart': drawChart(args[0], args[1]); break;
-        case 'cursor': showCursor(args[0]); break;
+        case 'cursor': showLayer(cursorLayer, args[0]); break;
         case 'handled': handled = true; break;
         case 'link': linkShown = args[0]; keepLink(args[0]); break;
       }
@@ -123,11 +123,13 @@
     return handled;
   }
 
-  // ---- The chart: the module's geometry drawn as SVG, with a cursor that
-  // the pointer, a finger and the arrow keys move.
+  // ---- The chart: the module's shapes stroked as SVG, a group for each
+  // role, which the style sheet colours. The pointer, a finger and the
+  // arrow keys move the cursor.
 
-  const chartFigure = byId('chart');
   const drawing = byId('chart-drawing');
+  const shapesLayer = byId('chart-shapes'), cursorLayer = byId('chart-cursor-shapes');
+  const SvgSpace = 'http://www.w3.org/2000/svg';
   let chart = null;
 
   // Markup of an SVG element; the texts are the module's, escaped all the same.
@@ -136,63 +138,52 @@
     return `<${tag}${list.join('')}>${text === undefined ? '' : escaped(text)}</${tag}>`;
   }
 
-  function drawChart(drawn, cursor) {
+  // The shapes' markup by role, in the order the roles come: the lines and
+  // circles of a role one path, its texts each a text element.
+  function roleMarkup(shapes) {
+    const paths = new Map(), texts = new Map();
+    for (const [kind, role, at, ...rest] of shapes) {
+      if (!paths.has(role)) {
+        paths.set(role, '');
+        texts.set(role, '');
+      }
+      if (kind === 'line') {
+        paths.set(role, paths.get(role) + 'M' + at.map(([x, y]) => `${x},${y}`).join('L'));
+      } else if (kind === 'circle') {
+        const [x, y] = at, r = rest[0];
+        paths.set(role, paths.get(role) + `M${x - r},${y}a${r},${r} 0 1,0 ${2 * r},0a${r},${r} 0 1,0 ${-2 * r},0`);
+      } else {
+        const [anchor, text] = rest;
+        texts.set(role, texts.get(role) + svg('text', {x: at[0], y: at[1], 'text-anchor': anchor}, text));
+      }
+    }
+    return Array.from(paths, ([role, d]) => [role, (d ? svg('path', {d}) : '') + texts.get(role)]);
+  }
+
+  // A layer's groups, rewritten only where their markup changed: typing the
+  // target moves only the solution, and the curves stay drawn.
+  function showLayer(layer, shapes) {
+    const groups = roleMarkup(shapes);
+    const roles = groups.map(([role]) => role).join(' ');
+    if (layer.getAttribute('data-roles') !== roles) {
+      layer.replaceChildren(...groups.map(([role]) => {
+        const group = document.createElementNS(SvgSpace, 'g');
+        group.setAttribute('class', role);
+        return group;
+      }));
+      layer.setAttribute('data-roles', roles);
+    }
+    groups.forEach(([, markup], i) => setMarkup(layer.children[i], markup));
+  }
+
+  function drawChart(drawn, cursorShapes) {
     chart = drawn;
     if (chart === null) return;
-    const [left, top, right, bottom] = chart.plot;
-    // The grid and the standard points are one path each: every element
-    // drawn costs the browser a layout on each keystroke.
-    const grid = chart.horizontal.ticks.map(([at]) => `M${at},${top}V${bottom}`)
-                     .concat(chart.vertical.ticks.map(([at]) => `M${left},${at}H${right}`));
-    const parts = [svg('rect', {class: 'frame', x: left, y: top, width: right - left,
-                                height: bottom - top}),
-                   svg('path', {class: 'grid', d: grid.join('')})];
-    for (const [at, label] of chart.horizontal.ticks)
-      parts.push(svg('text', {x: at, y: bottom + 16, 'text-anchor': 'middle'}, label));
-    for (const [at, label] of chart.vertical.ticks)
-      parts.push(svg('text', {x: left - 6, y: at + 4, 'text-anchor': 'end'}, label));
-    parts.push(svg('text', {x: (left + right) / 2, y: chart.height - 6, 'text-anchor': 'middle'},
-                   chart.horizontal.name));
-    parts.push(svg('text', {x: 4, y: top - 12}, chart.vertical.name));
-    chart.curves.forEach((curve, i) => {
-      parts.push(svg('polyline', {class: `curve curve-${i}`,
-                                  points: curve.points.map(([x, y]) => `${x},${y}`).join(' ')}));
-      if (curve.name)
-        parts.push(svg('text', {class: `legend-${i}`, x: right - 8, y: top + 18 + 16 * i,
-                                'text-anchor': 'end'}, (i === 0 ? '\u2014 ' : '- - ') + curve.name));
-    });
-    if (chart.standard.length > 0)
-      parts.push(svg('path', {class: 'standard', d: chart.standard.map(
-        ([x, y]) => `M${x - 4},${y}a4,4 0 1,0 8,0a4,4 0 1,0 -8,0`).join('')}));
-    parts.push(svg('circle', {class: 'solution', id: 'chart-solution', r: 7, visibility: 'hidden'}));
-    parts.push(svg('line', {class: 'cursor', id: 'cursor-line', y1: top, y2: bottom, visibility: 'hidden'}));
-    parts.push(svg('circle', {class: 'cursor-point', id: 'cursor-point', r: 4, visibility: 'hidden'}));
     setAttribute(drawing, 'viewBox', `0 0 ${chart.width} ${chart.height}`);
     setAttribute(drawing, 'width', chart.width);
     setAttribute(drawing, 'height', chart.height);
-    // Typing the target moves only the solution: the curves stay drawn.
-    setMarkup(drawing, parts.join(''));
-    const solution = byId('chart-solution');
-    const [x, y] = chart.solution || [0, 0];
-    setAttribute(solution, 'cx', x);
-    setAttribute(solution, 'cy', y);
-    setAttribute(solution, 'visibility', chart.solution ? 'visible' : 'hidden');
-    showCursor(cursor);
-  }
-
-  // The cursor on its point [x, y], or none.
-  function showCursor(point) {
-    if (chart === null) return;
-    const line = byId('cursor-line'), dot = byId('cursor-point');
-    const visibility = point === null ? 'hidden' : 'visible';
-    setAttribute(line, 'visibility', visibility);
-    setAttribute(dot, 'visibility', visibility);
-    if (point === null) return;
-    const [x, y] = point;
-    setAttribute(line, 'x1', x);
-    setAttribute(line, 'x2', x);
-    setAttribute(dot, 'cx', x);
-    setAttribute(dot, 'cy', y);
+    showLayer(shapesLayer, chart.shapes);
+    showLayer(cursorLayer, cursorShapes);
   }
 
   function pointAt(event) {

@@ -4,18 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <cmath>
-
-#include "ui/design/DesignView.h"
-
-using tavelin::design::ChartPoint;
-
-namespace {
-
-QPointF At(const ChartPoint& point) { return {point.x, point.y}; }
-
-}  // namespace
 
 EntwurfChart::EntwurfChart(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -27,6 +15,14 @@ void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart,
                             std::optional<std::size_t> cursor) {
   chart_ = std::move(chart);
   cursor_ = cursor;
+  shapes_.clear();
+  if (chart_) {
+    shapes_ = tavelin::design::ChartShapes(*chart_);
+    if (cursor_) {
+      const auto cursorShapes = tavelin::design::CursorShapes(*chart_, *cursor_);
+      shapes_.insert(shapes_.end(), cursorShapes.begin(), cursorShapes.end());
+    }
+  }
   update();
 }
 
@@ -56,75 +52,59 @@ void EntwurfChart::resizeEvent(QResizeEvent* event) {
   emit Resized(size());
 }
 
+// Each role in the palette's colours, which the desktop's theme sets.
 void EntwurfChart::paintEvent(QPaintEvent*) {
-  if (!chart_) return;
-  const tavelin::design::Chart& chart = *chart_;
+  using tavelin::design::ChartRole;
+  using tavelin::design::ChartShape;
+  using tavelin::design::TextAnchor;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPalette& colours = palette();
   const QColor text = colours.color(QPalette::WindowText);
   const QColor accent = colours.color(QPalette::Highlight);
-  const QRectF plot(QPointF(chart.left, chart.top), QPointF(chart.right, chart.bottom));
-
-  painter.setPen(QPen(colours.color(QPalette::Mid), 1));
-  for (const auto& tick : chart.horizontal.ticks)
-    painter.drawLine(QPointF(tick.at, plot.top()), QPointF(tick.at, plot.bottom()));
-  for (const auto& tick : chart.vertical.ticks)
-    painter.drawLine(QPointF(plot.left(), tick.at), QPointF(plot.right(), tick.at));
-  painter.setPen(QPen(text, 1));
-  painter.drawRect(plot);
-
   const QFontMetricsF metrics(font());
-  for (const auto& tick : chart.horizontal.ticks) {
-    const QString label = QString::fromStdString(tick.label);
-    painter.drawText(QPointF(tick.at - metrics.horizontalAdvance(label) / 2, plot.bottom() + 16),
-                     label);
-  }
-  for (const auto& tick : chart.vertical.ticks) {
-    const QString label = QString::fromStdString(tick.label);
-    painter.drawText(QPointF(plot.left() - 6 - metrics.horizontalAdvance(label), tick.at + 4),
-                     label);
-  }
-  const QString along = QString::fromStdString(chart.horizontal.name);
-  painter.drawText(QPointF((plot.left() + plot.right() - metrics.horizontalAdvance(along)) / 2,
-                           chart.height - 6),
-                   along);
-  painter.drawText(QPointF(4, plot.top() - 12), QString::fromStdString(chart.vertical.name));
-
-  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
-    QPolygonF line;
-    for (const ChartPoint& point : chart.curves[i].points) line << At(point);
-    QPen pen(i == 0 ? accent : text, 2);
-    if (i > 0) pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawPolyline(line);
-  }
-  // The legend, on the window's colour where a curve runs beneath it.
-  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
-    if (chart.curves[i].name.empty()) continue;
-    const QString legend = QString::fromUtf8(i == 0 ? "\u2014 " : "- - ") +
-                           QString::fromStdString(chart.curves[i].name);
-    const QPointF at(plot.right() - 8 - metrics.horizontalAdvance(legend), plot.top() + 18 + 16 * i);
-    painter.fillRect(QRectF(at.x() - 3, at.y() - metrics.ascent() - 1,
-                            metrics.horizontalAdvance(legend) + 6, metrics.height() + 2),
-                     colours.color(QPalette::Window));
-    painter.setPen(text);
-    painter.drawText(at, legend);
-  }
-  painter.setPen(QPen(accent, 1.5));
-  painter.setBrush(colours.color(QPalette::Base));
-  for (const ChartPoint& point : chart.standard) painter.drawEllipse(At(point), 4, 4);
-  painter.setBrush(Qt::NoBrush);
-  if (chart.solution) {
-    painter.setPen(QPen(text, 2));
-    painter.drawEllipse(At(*chart.solution), 7, 7);
-  }
-  if (cursor_) {
-    const ChartPoint& point = tavelin::design::CursorPoints(chart)[*cursor_];
-    painter.setPen(QPen(accent, 1));
-    painter.drawLine(QPointF(point.x, plot.top()), QPointF(point.x, plot.bottom()));
-    painter.setBrush(accent);
-    painter.drawEllipse(At(point), 4, 4);
+  for (const ChartShape& shape : shapes_) {
+    const QPointF at(shape.points[0].x, shape.points[0].y);
+    switch (shape.kind) {
+      case ChartShape::Kind::Line: {
+        QPolygonF line;
+        for (const auto& point : shape.points) line << QPointF(point.x, point.y);
+        QPen pen(text, 1);
+        if (shape.role == ChartRole::Grid) pen.setColor(colours.color(QPalette::Mid));
+        if (shape.role == ChartRole::Curve) pen = QPen(accent, 2);
+        if (shape.role == ChartRole::SecondCurve) pen = QPen(text, 2, Qt::DashLine);
+        if (shape.role == ChartRole::CursorLine) pen.setColor(accent);
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+        break;
+      }
+      case ChartShape::Kind::Circle:
+        painter.setPen(shape.role == ChartRole::Solution      ? QPen(text, 2)
+                       : shape.role == ChartRole::CursorPoint ? QPen(accent, 1)
+                                                              : QPen(accent, 1.5));
+        painter.setBrush(shape.role == ChartRole::Standard      ? QBrush(colours.color(QPalette::Base))
+                         : shape.role == ChartRole::CursorPoint ? QBrush(accent)
+                                                                : QBrush(Qt::NoBrush));
+        painter.drawEllipse(at, shape.radius, shape.radius);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case ChartShape::Kind::Text: {
+        const QString label = QString::fromStdString(shape.text);
+        const double width = metrics.horizontalAdvance(label);
+        const QPointF start(at.x() - (shape.anchor == TextAnchor::Middle ? width / 2
+                                      : shape.anchor == TextAnchor::End  ? width
+                                                                         : 0),
+                            at.y());
+        // A legend stands on the window's colour where a curve runs beneath it.
+        if (shape.role == ChartRole::Legend)
+          painter.fillRect(QRectF(start.x() - 3, start.y() - metrics.ascent() - 1, width + 6,
+                                  metrics.height() + 2),
+                           colours.color(QPalette::Window));
+        painter.setPen(text);
+        painter.drawText(start, label);
+        break;
+      }
+    }
   }
   if (hasFocus()) {
     painter.setPen(QPen(text, 1, Qt::DotLine));

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The design's chart, painted with QPainter from the shared geometry, with
-// the cursor where the presenter puts it; the mouse and the arrow keys are
-// told to it.
+// The design's chart: its shapes stroked with QPainter, with the cursor
+// where the presenter puts it; the mouse and the arrow keys are told to it.
 #pragma once
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
+#include "ui/design/ChartDrawing.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/EntwurfPresenter.h"
 
@@ -42,4 +43,5 @@ class EntwurfChart : public QWidget {
  private:
   std::optional<tavelin::design::Chart> chart_;
   std::optional<std::size_t> cursor_;
+  std::vector<tavelin::design::ChartShape> shapes_;
 };

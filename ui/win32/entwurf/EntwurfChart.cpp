@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/win32/entwurf/EntwurfChart.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
-
-#include "ui/design/DesignView.h"
-
-using tavelin::design::ChartPoint;
 
 namespace {
 
@@ -25,23 +19,6 @@ std::wstring WideOf(const std::string& utf8) {
 }
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
-
-void Line(HDC dc, double x1, double y1, double x2, double y2) {
-  MoveToEx(dc, Round(x1), Round(y1), nullptr);
-  LineTo(dc, Round(x2), Round(y2));
-}
-
-void Circle(HDC dc, const ChartPoint& point, int radius) {
-  Ellipse(dc, Round(point.x) - radius, Round(point.y) - radius, Round(point.x) + radius + 1,
-          Round(point.y) + radius + 1);
-}
-
-// Text placed by its left, centre or right end on a baseline.
-void Text(HDC dc, double x, double y, const std::string& utf8, UINT align) {
-  const std::wstring text = WideOf(utf8);
-  SetTextAlign(dc, align | TA_BASELINE);
-  TextOutW(dc, Round(x), Round(y), text.c_str(), static_cast<int>(text.size()));
-}
 
 }  // namespace
 
@@ -72,6 +49,14 @@ void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart,
                             std::optional<std::size_t> cursor) {
   chart_ = std::move(chart);
   cursor_ = cursor;
+  shapes_.clear();
+  if (chart_) {
+    shapes_ = tavelin::design::ChartShapes(*chart_);
+    if (cursor_) {
+      const auto cursorShapes = tavelin::design::CursorShapes(*chart_, *cursor_);
+      shapes_.insert(shapes_.end(), cursorShapes.begin(), cursorShapes.end());
+    }
+  }
   InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -137,78 +122,75 @@ LRESULT EntwurfChart::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// In the system's colours, which high-contrast themes set; the geometry's
+// In the system's colours, which high-contrast themes set; the shapes'
 // pixels scaled to the DPI by the world transform, text included.
 void EntwurfChart::Paint(HDC dc, const RECT& client) {
+  using tavelin::design::ChartRole;
+  using tavelin::design::ChartShape;
+  using tavelin::design::TextAnchor;
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  if (!chart_) return;
-  const tavelin::design::Chart& chart = *chart_;
   SetGraphicsMode(dc, GM_ADVANCED);
   const float scale = static_cast<float>(Scale());
   const XFORM scaled = {scale, 0, 0, scale, 0, 0};
   SetWorldTransform(dc, &scaled);
   const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
   const COLORREF accent = GetSysColor(COLOR_HIGHLIGHT);
-  const COLORREF grid = GetSysColor(COLOR_GRAYTEXT);
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(GetParent(window_), WM_GETFONT, 0, 0));
   LOGFONTW logical{};
   GetObjectW(font, sizeof logical, &logical);
-  logical.lfHeight = -12;  // the geometry's size, scaled with it
+  logical.lfHeight = -12;  // the shapes' size, scaled with them
   HFONT chartFont = CreateFontIndirectW(&logical);
   HGDIOBJ oldFont = SelectObject(dc, chartFont);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, text);
 
-  HPEN gridPen = CreatePen(PS_DOT, 1, grid);
-  HGDIOBJ oldPen = SelectObject(dc, gridPen);
-  for (const auto& tick : chart.horizontal.ticks) Line(dc, tick.at, chart.top, tick.at, chart.bottom);
-  for (const auto& tick : chart.vertical.ticks) Line(dc, chart.left, tick.at, chart.right, tick.at);
-  HPEN framePen = CreatePen(PS_SOLID, 1, text);
-  SelectObject(dc, framePen);
-  SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, Round(chart.left), Round(chart.top), Round(chart.right) + 1, Round(chart.bottom) + 1);
-  for (const auto& tick : chart.horizontal.ticks)
-    Text(dc, tick.at, chart.bottom + 16, tick.label, TA_CENTER);
-  for (const auto& tick : chart.vertical.ticks) Text(dc, chart.left - 6, tick.at + 4, tick.label, TA_RIGHT);
-  Text(dc, (chart.left + chart.right) / 2, chart.height - 6, chart.horizontal.name, TA_CENTER);
-  Text(dc, 4, chart.top - 12, chart.vertical.name, TA_LEFT);
-
-  HPEN curvePens[] = {CreatePen(PS_SOLID, 2, accent), CreatePen(PS_DASH, 1, text)};
-  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
-    std::vector<POINT> line;
-    for (const ChartPoint& point : chart.curves[i].points) line.push_back({Round(point.x), Round(point.y)});
-    SelectObject(dc, curvePens[std::min<std::size_t>(i, 1)]);
-    Polyline(dc, line.data(), static_cast<int>(line.size()));
-  }
-  for (std::size_t i = 0; i < chart.curves.size(); ++i) {
-    if (chart.curves[i].name.empty()) continue;
-    const std::string legend = (i == 0 ? "\u2014 " : "- - ") + chart.curves[i].name;
-    const double y = chart.top + 18 + 16 * static_cast<double>(i);
-    const std::wstring wide = WideOf(legend);
-    SIZE extent;
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-    const RECT behind = {Round(chart.right - 11 - extent.cx), Round(y - 12),
-                         Round(chart.right - 5), Round(y + 4)};
-    FillRect(dc, &behind, GetSysColorBrush(COLOR_WINDOW));
-    Text(dc, chart.right - 8, y, legend, TA_RIGHT);
-  }
+  HPEN gridPen = CreatePen(PS_DOT, 1, GetSysColor(COLOR_GRAYTEXT));
+  HPEN textPen = CreatePen(PS_SOLID, 1, text);
+  HPEN curvePen = CreatePen(PS_SOLID, 2, accent);
+  HPEN dashedPen = CreatePen(PS_DASH, 1, text);
   HPEN accentPen = CreatePen(PS_SOLID, 1, accent);
-  SelectObject(dc, accentPen);
-  SelectObject(dc, GetSysColorBrush(COLOR_WINDOW));
-  for (const ChartPoint& point : chart.standard) Circle(dc, point, 4);
-  SelectObject(dc, GetStockObject(NULL_BRUSH));
-  if (chart.solution) {
-    HPEN solutionPen = CreatePen(PS_SOLID, 2, text);
-    SelectObject(dc, solutionPen);
-    Circle(dc, *chart.solution, 7);
-    SelectObject(dc, accentPen);
-    DeleteObject(solutionPen);
-  }
-  if (cursor_) {
-    const ChartPoint& point = tavelin::design::CursorPoints(chart)[*cursor_];
-    Line(dc, point.x, chart.top, point.x, chart.bottom);
-    SelectObject(dc, GetSysColorBrush(COLOR_HIGHLIGHT));
-    Circle(dc, point, 4);
+  HPEN solutionPen = CreatePen(PS_SOLID, 2, text);
+  HGDIOBJ oldPen = SelectObject(dc, textPen);
+  for (const ChartShape& shape : shapes_) {
+    switch (shape.kind) {
+      case ChartShape::Kind::Line: {
+        std::vector<POINT> line;
+        for (const auto& point : shape.points) line.push_back({Round(point.x), Round(point.y)});
+        SelectObject(dc, shape.role == ChartRole::Grid          ? gridPen
+                         : shape.role == ChartRole::Curve       ? curvePen
+                         : shape.role == ChartRole::SecondCurve ? dashedPen
+                         : shape.role == ChartRole::CursorLine  ? accentPen
+                                                                : textPen);
+        Polyline(dc, line.data(), static_cast<int>(line.size()));
+        break;
+      }
+      case ChartShape::Kind::Circle: {
+        SelectObject(dc, shape.role == ChartRole::Solution ? solutionPen : accentPen);
+        SelectObject(dc, shape.role == ChartRole::Standard      ? GetSysColorBrush(COLOR_WINDOW)
+                         : shape.role == ChartRole::CursorPoint ? GetSysColorBrush(COLOR_HIGHLIGHT)
+                                                                : GetStockObject(NULL_BRUSH));
+        const int x = Round(shape.points[0].x), y = Round(shape.points[0].y);
+        const int radius = Round(shape.radius);
+        Ellipse(dc, x - radius, y - radius, x + radius + 1, y + radius + 1);
+        break;
+      }
+      case ChartShape::Kind::Text: {
+        const std::wstring wide = WideOf(shape.text);
+        const double x = shape.points[0].x, y = shape.points[0].y;
+        // A legend stands on the window's colour where a curve runs beneath it.
+        if (shape.role == ChartRole::Legend) {
+          SIZE extent;
+          GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+          const RECT behind = {Round(x - 3 - extent.cx), Round(y - 12), Round(x + 3), Round(y + 4)};
+          FillRect(dc, &behind, GetSysColorBrush(COLOR_WINDOW));
+        }
+        SetTextAlign(dc, TA_BASELINE | (shape.anchor == TextAnchor::Middle ? TA_CENTER
+                                        : shape.anchor == TextAnchor::End  ? TA_RIGHT
+                                                                           : TA_LEFT));
+        TextOutW(dc, Round(x), Round(y), wide.c_str(), static_cast<int>(wide.size()));
+        break;
+      }
+    }
   }
   ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
   if (GetFocus() == window_) {
@@ -218,6 +200,6 @@ void EntwurfChart::Paint(HDC dc, const RECT& client) {
   }
   SelectObject(dc, oldPen);
   SelectObject(dc, oldFont);
-  for (HPEN pen : {gridPen, framePen, curvePens[0], curvePens[1], accentPen}) DeleteObject(pen);
+  for (HPEN pen : {gridPen, textPen, curvePen, dashedPen, accentPen, solutionPen}) DeleteObject(pen);
   DeleteObject(chartFont);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The design's chart as a Win32 control, painted with GDI from the shared
-// geometry, which it takes in device-independent pixels and scales to the
-// window's DPI, with the cursor where the presenter puts it; the arrow
-// keys, Home, End and the pointer are told to its owner.
+// The design's chart as a Win32 control: its shapes, in device-independent
+// pixels, stroked with GDI at the window's DPI, with the cursor where the
+// presenter puts it; the arrow keys, Home, End and the pointer are told to
+// its owner.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ui/design/ChartDrawing.h"
 #include "ui/design/DesignChart.h"
 #include "ui/design/EntwurfPresenter.h"
 
@@ -44,6 +46,7 @@ class EntwurfChart {
   HWND window_ = nullptr;
   std::optional<tavelin::design::Chart> chart_;
   std::optional<std::size_t> cursor_;
+  std::vector<tavelin::design::ChartShape> shapes_;
   std::function<void(tavelin::design::CursorMove)> onKey_;
   std::function<void(double)> onPointer_;
 };
