@@ -115,13 +115,13 @@ class EntwurfTest : public QObject {
     areas.append({QStringLiteral("neighbour"),
                   QRect(neighbours->viewport()->mapTo(&content, cell.topLeft()), cell.size())});
     const auto* chart = Child<EntwurfChart>(window, QStringLiteral("chart"));
-    for (const ChartTick& tick : chart->Chart()->horizontal.ticks)
+    for (const ChartTick& tick : window.ChartShown()->horizontal.ticks)
       areas.append({Q(tick.label), QRect(chart->mapTo(&content, QPoint(qRound(tick.at) - 12,
-                                                                        qRound(chart->Chart()->bottom) + 4)),
+                                                                        qRound(window.ChartShown()->bottom) + 4)),
                                          QSize(24, 14))});
-    for (const ChartCurve& curve : chart->Chart()->curves)
-      areas.append({Q(curve.name), QRect(chart->mapTo(&content, QPoint(qRound(chart->Chart()->right) - 90,
-                                                                        qRound(chart->Chart()->top) + 6)),
+    for (const ChartCurve& curve : window.ChartShown()->curves)
+      areas.append({Q(curve.name), QRect(chart->mapTo(&content, QPoint(qRound(window.ChartShown()->right) - 90,
+                                                                        qRound(window.ChartShown()->top) + 6)),
                                          QSize(80, 32))});
     QVERIFY(areas.size() > 30);
     for (const auto& [text, area] : areas) {
@@ -214,14 +214,14 @@ class EntwurfTest : public QObject {
     auto* chart = Child<EntwurfChart>(window, QStringLiteral("chart"));
     const std::optional<Chart> expected =
         DesignChart(ReadDesignLink(link).state, chart->width(), chart->height());
-    QVERIFY(expected && chart->Chart());
-    QCOMPARE(chart->Chart()->standard.size(), expected->standard.size());
+    QVERIFY(expected && window.ChartShown());
+    QCOMPARE(window.ChartShown()->standard.size(), expected->standard.size());
     const QImage image = chart->grab().toImage();
     const QColor accent = chart->palette().color(QPalette::Highlight);
     for (std::size_t i = 0; i < expected->standard.size(); ++i) {
       const ChartPoint& point = expected->standard[i];
-      QCOMPARE(chart->Chart()->standard[i].x, point.x);
-      QCOMPARE(chart->Chart()->standard[i].y, point.y);
+      QCOMPARE(window.ChartShown()->standard[i].x, point.x);
+      QCOMPARE(window.ChartShown()->standard[i].y, point.y);
       // The ring around the point is painted in the accent colour; its top
       // is looked at, well off the curve that runs through the point. Where
       // it crosses a pixel's edge, antialiasing mixes it with the
@@ -250,9 +250,9 @@ class EntwurfTest : public QObject {
     QCOMPARE(cursor.toStdString(),
              "C = " + second.at + ": f = " + Fields(Calc("q=f&L=10u&C=" + second.at).output)[0]);
     QTest::keyClick(chart, Qt::Key_End);
-    QCOMPARE(chart->CursorIndex(), static_cast<int>(expected->standard.size()) - 1);
+    QCOMPARE(window.Cursor().value_or(-1), expected->standard.size() - 1);
     QTest::mouseMove(chart, QPoint(qRound(second.x), qRound(second.y)));
-    QCOMPARE(chart->CursorIndex(), 1);
+    QCOMPARE(window.Cursor().value_or(-1), std::size_t{1});
     // The chart's values as a table a screen reader reads.
     const auto* values = Child<QTableWidget>(window, QStringLiteral("chart-values"));
     QCOMPARE(values->rowCount(), static_cast<int>(expected->standard.size()));

@@ -177,8 +177,8 @@ TEST(Win32Entwurf, ChartPointsSitAtTheGeometrysPixels) {
   const EntwurfChart& chart = window->Chart();
   const SIZE size = chart.LogicalSize();
   const std::optional<Chart> expected = DesignChart(ReadDesignLink(link).state, size.cx, size.cy);
-  ASSERT_TRUE(expected && chart.Chart());
-  ASSERT_EQ(chart.Chart()->standard.size(), expected->standard.size());
+  ASSERT_TRUE(expected && window->ChartShown());
+  ASSERT_EQ(window->ChartShown()->standard.size(), expected->standard.size());
   UpdateWindow(chart.Handle());
   HDC dc = GetDC(chart.Handle());
   const double scale = GetDpiForWindow(chart.Handle()) / 96.0;
@@ -186,8 +186,8 @@ TEST(Win32Entwurf, ChartPointsSitAtTheGeometrysPixels) {
   for (std::size_t i = 0; i < expected->standard.size(); ++i) {
     const ChartPoint& point = expected->standard[i];
     SCOPED_TRACE(point.at);
-    EXPECT_EQ(chart.Chart()->standard[i].x, point.x);
-    EXPECT_EQ(chart.Chart()->standard[i].y, point.y);
+    EXPECT_EQ(window->ChartShown()->standard[i].x, point.x);
+    EXPECT_EQ(window->ChartShown()->standard[i].y, point.y);
     // The ring around the point, in the accent colour, near its right end.
     bool ring = false;
     const int x = static_cast<int>((point.x + 4) * scale), y = static_cast<int>(point.y * scale);
@@ -206,7 +206,7 @@ TEST(Win32Entwurf, ChartPointsSitAtTheGeometrysPixels) {
   EXPECT_EQ(Shown(*window, "chart-cursor"),
             "C = " + second.at + ": f = " + Fields(Calc("q=f&L=10u&C=" + second.at).output)[0]);
   Press(VK_END);
-  EXPECT_EQ(chart.CursorIndex(), static_cast<int>(expected->standard.size()) - 1);
+  EXPECT_EQ(window->Cursor(), expected->standard.size() - 1);
   // The chart's values as a list a screen reader reads.
   HWND values = window->Child("chart-values");
   EXPECT_EQ(SendMessageW(values, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(expected->standard.size()));

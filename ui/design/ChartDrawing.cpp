@@ -32,7 +32,7 @@ ChartShape Text(ChartRole role, double x, double y, TextAnchor anchor, std::stri
 
 }  // namespace
 
-std::vector<ChartShape> ChartShapes(const Chart& chart) {
+std::vector<ChartShape> ChartShapes(const Chart& chart, std::optional<std::size_t> cursor) {
   std::vector<ChartShape> shapes;
   for (const ChartTick& tick : chart.horizontal.ticks)
     shapes.push_back(Line(ChartRole::Grid, {{tick.at, chart.top}, {tick.at, chart.bottom}}));
@@ -70,6 +70,8 @@ std::vector<ChartShape> ChartShapes(const Chart& chart) {
     shapes.push_back(Circle(ChartRole::Standard, point, PointRadius));
   if (chart.solution)
     shapes.push_back(Circle(ChartRole::Solution, *chart.solution, SolutionRadius));
+  if (cursor)
+    for (ChartShape& shape : CursorShapes(chart, *cursor)) shapes.push_back(std::move(shape));
   return shapes;
 }
 

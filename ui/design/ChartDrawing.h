@@ -46,8 +46,8 @@ struct ChartShape {
   std::string text;  // UTF-8
 };
 
-// The chart without its cursor.
-std::vector<ChartShape> ChartShapes(const Chart& chart);
+// The chart, and its cursor on the point at `cursor` of CursorPoints.
+std::vector<ChartShape> ChartShapes(const Chart& chart, std::optional<std::size_t> cursor = {});
 
 // The cursor on its point at `index` of CursorPoints.
 std::vector<ChartShape> CursorShapes(const Chart& chart, std::size_t index);

@@ -29,66 +29,101 @@ constexpr std::array<ValueRow, 5> ValueRows = {{
 
 }  // namespace
 
+template <typename Handler>
+void EntwurfPresenter::Handle(const Handler& handler) {
+  if (handling_) return;
+  struct Handling {
+    bool& handling;
+    explicit Handling(bool& flag) : handling(flag) { handling = true; }
+    ~Handling() { handling = false; }
+  };
+  {
+    const Handling handling(handling_);
+    handler();
+  }
+  Changed();
+}
+
 void EntwurfPresenter::Open(std::string_view link) {
-  const LinkReading reading = ReadDesignLink(QueryOfLink(link));
-  notesOfLink_ = reading.notes;
-  state_ = reading.state;
-  for (const DesignField& field : DesignFields())
-    SetText(Named("known-", field.name), state_.Text(field.quantity));
-  ShowQuestion();
-  Update();
+  Handle([&] {
+    const LinkReading reading = ReadDesignLink(QueryOfLink(link));
+    notesOfLink_ = reading.notes;
+    state_ = reading.state;
+    for (const DesignField& field : DesignFields())
+      SetText(Named("known-", field.name), state_.Text(field.quantity));
+    ShowQuestion();
+    Update();
+  });
 }
 
 void EntwurfPresenter::QuestionChosen(std::string_view command) {
-  for (const QuestionForm* form : DesignQuestions())
-    if (form->command == command) state_.form = form;
-  ShowQuestion();
-  Update();
+  Handle([&] {
+    for (const QuestionForm* form : DesignQuestions())
+      if (form->command == command) state_.form = form;
+    ShowQuestion();
+    Update();
+  });
 }
 
 void EntwurfPresenter::ModelChosen(CoilModel model) {
-  state_.model = model;
-  ShowQuestion();
-  Update();
+  Handle([&] {
+    state_.model = model;
+    ShowQuestion();
+    Update();
+  });
 }
 
 void EntwurfPresenter::MountingChosen(Mounting mounting) {
-  state_.mounting = mounting;
-  Update();
+  Handle([&] {
+    state_.mounting = mounting;
+    Update();
+  });
 }
 
 void EntwurfPresenter::KnownEdited(Quantity quantity, std::string_view text) {
-  state_.texts[static_cast<int>(quantity)] = text;
-  Update();
+  Handle([&] {
+    state_.texts[static_cast<int>(quantity)] = text;
+    Update();
+  });
 }
 
 void EntwurfPresenter::SeriesChosen(int index) {
-  const auto all = AllSeries();
-  state_.series = index > 0 && index <= static_cast<int>(all.size()) ? &all[index - 1] : nullptr;
-  Update();
+  Handle([&] {
+    const auto all = AllSeries();
+    state_.series = index > 0 && index <= static_cast<int>(all.size()) ? &all[index - 1] : nullptr;
+    Update();
+  });
 }
 
 void EntwurfPresenter::UnitChosen(int index) {
-  const auto units = DisplayUnits(FormOf(state_).unknown);
-  state_.unit.clear();
-  if (index > 0 && index <= static_cast<int>(units.size())) state_.unit = units[index - 1].text;
-  Update();
+  Handle([&] {
+    const auto units = DisplayUnits(FormOf(state_).unknown);
+    state_.unit.clear();
+    if (index > 0 && index <= static_cast<int>(units.size())) state_.unit = units[index - 1].text;
+    Update();
+  });
 }
 
-void EntwurfPresenter::ChartResized() { ShowChart(); }
+void EntwurfPresenter::ChartResized() {
+  Handle([&] { ShowChart(); });
+}
 
 void EntwurfPresenter::CursorMoved(CursorMove move) {
-  if (!chart_ || CursorPoints(*chart_).empty()) return;
-  cursor_ = CursorMovedTo(*chart_, cursor_, move);
-  ShowCursor();
+  Handle([&] {
+    if (!chart_ || CursorPoints(*chart_).empty()) return;
+    cursor_ = CursorMovedTo(*chart_, cursor_, move);
+    ShowCursor();
+  });
 }
 
 void EntwurfPresenter::CursorPointedAt(double x) {
-  if (!chart_ || CursorPoints(*chart_).empty()) return;
-  const std::size_t nearest = CursorPointNear(*chart_, x);
-  if (cursor_ == nearest) return;
-  cursor_ = nearest;
-  ShowCursor();
+  Handle([&] {
+    if (!chart_ || CursorPoints(*chart_).empty()) return;
+    const std::size_t nearest = CursorPointNear(*chart_, x);
+    if (cursor_ == nearest) return;
+    cursor_ = nearest;
+    ShowCursor();
+  });
 }
 
 // The question's fields in its order, and the model, mounting, series and

@@ -3,7 +3,9 @@
 // shown for it, and the handler of each event. A front end derives from
 // this, builds the controls named below with its toolkit, supplies the few
 // operations at the end, calls a handler when its control's event arrives,
-// and decides nothing itself. Texts are UTF-8.
+// and decides nothing itself. A handler called while another one runs does
+// nothing: the view's own changes raise events of its controls, which are
+// not the user's. Texts are UTF-8.
 //
 // The controls, by name (a Qt objectName, a Win32 control's name, a page
 // element's id):
@@ -61,6 +63,9 @@ class EntwurfPresenter {
 
   const DesignState& State() const { return state_; }
   const DesignResult& Result() const { return result_; }
+  // The chart drawn, and its cursor's point of CursorPoints.
+  const std::optional<Chart>& ChartShown() const { return chart_; }
+  std::optional<std::size_t> Cursor() const { return cursor_; }
   // The design as a link's query, which Open reads back.
   std::string Link() const { return DesignLink(state_); }
   // What tavelin-calc --format=csv writes for the design.
@@ -94,8 +99,13 @@ class EntwurfPresenter {
   // The chart, or none, with the cursor on the point at `cursor` of its
   // cursor's points.
   virtual void DrawChart(const std::optional<Chart>& chart, std::optional<std::size_t> cursor) = 0;
+  // After each event's changes, where a view lays out what it shows; the
+  // events this raises are handled.
+  virtual void Changed() {}
 
  private:
+  template <typename Handler>
+  void Handle(const Handler& handler);
   void ShowQuestion();
   void Update();
   void ShowResult();
@@ -110,6 +120,7 @@ class EntwurfPresenter {
   std::string sweepProblem_;
   std::optional<Chart> chart_;
   std::optional<std::size_t> cursor_;
+  bool handling_ = false;
 };
 
 }  // namespace tavelin::design

@@ -79,30 +79,30 @@ TEntwurf::TEntwurf(std::string_view link, QWidget* parent) : QWidget(parent, Qt:
   layout->addWidget(scroll);
   resize(1040, 720);
 
-  Forward([&] { Open(link); });
+  Open(link);
   connect(questions_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on) Forward([&] { QuestionChosen(DesignQuestions()[id]->command); });
+    if (on) QuestionChosen(DesignQuestions()[id]->command);
   });
   connect(models_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on) Forward([&] { ModelChosen(static_cast<CoilModel>(id)); });
+    if (on) ModelChosen(static_cast<CoilModel>(id));
   });
   connect(mountings_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on) Forward([&] { MountingChosen(static_cast<Mounting>(id)); });
+    if (on) MountingChosen(static_cast<Mounting>(id));
   });
   for (const KnownRow& row : knowns_)
     connect(static_cast<QLineEdit*>(row.field), &QLineEdit::textChanged, this,
             [this, quantity = row.quantity](const QString& text) {
-              Forward([&] { KnownEdited(quantity, text.toStdString()); });
+              KnownEdited(quantity, text.toStdString());
             });
   connect(static_cast<QComboBox*>(Control("series")), &QComboBox::currentIndexChanged, this,
-          [this](int index) { Forward([&] { SeriesChosen(index); }); });
+          [this](int index) { SeriesChosen(index); });
   connect(static_cast<QComboBox*>(Control("unit")), &QComboBox::currentIndexChanged, this,
-          [this](int index) { Forward([&] { UnitChosen(index); }); });
-  connect(chart_, &EntwurfChart::Resized, this, [this] { Forward([&] { ChartResized(); }); });
+          [this](int index) { UnitChosen(index); });
+  connect(chart_, &EntwurfChart::Resized, this, [this] { ChartResized(); });
   connect(chart_, &EntwurfChart::CursorKey, this,
-          [this](CursorMove move) { Forward([&] { CursorMoved(move); }); });
+          [this](CursorMove move) { CursorMoved(move); });
   connect(chart_, &EntwurfChart::PointedAt, this,
-          [this](double x) { Forward([&] { CursorPointedAt(x); }); });
+          [this](double x) { CursorPointedAt(x); });
   new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
 }
 
@@ -116,14 +116,6 @@ Widget* TEntwurf::Add(Widget* widget, std::string_view name) {
 QWidget* TEntwurf::Control(std::string_view name) const {
   const auto found = controls_.find(name);
   return found == controls_.end() ? nullptr : found->second;
-}
-
-template <typename Handler>
-void TEntwurf::Forward(const Handler& handler) {
-  if (forwarding_) return;
-  forwarding_ = true;
-  handler();
-  forwarding_ = false;
 }
 
 void TEntwurf::CreateForm(QGridLayout* layout) {
@@ -382,7 +374,8 @@ TEntwurf::Room TEntwurf::ChartRoom() const {
 }
 
 void TEntwurf::DrawChart(const std::optional<Chart>& chart, std::optional<std::size_t> cursor) {
-  chart_->SetChart(chart, cursor);
+  chart_->SetShapes(chart ? tavelin::design::ChartShapes(*chart, cursor)
+                         : std::vector<tavelin::design::ChartShape>{});
 }
 
 bool TEntwurf::SaveCsv(const QString& path) {

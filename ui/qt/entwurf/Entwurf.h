@@ -56,10 +56,6 @@ class TEntwurf : public QWidget, public tavelin::design::EntwurfPresenter {
   template <typename Widget>
   Widget* Add(Widget* widget, std::string_view name);
   QWidget* Control(std::string_view name) const;
-  // Runs an event's handler, unless it arrives while the presenter sets a
-  // control.
-  template <typename Handler>
-  void Forward(const Handler& handler);
   void AskToSaveCsv();
 
   std::map<std::string, QWidget*, std::less<>> controls_;
@@ -67,5 +63,4 @@ class TEntwurf : public QWidget, public tavelin::design::EntwurfPresenter {
   QGridLayout* knownsLayout_ = nullptr;
   QButtonGroup *questions_ = nullptr, *models_ = nullptr, *mountings_ = nullptr;
   EntwurfChart* chart_ = nullptr;
-  bool forwarding_ = false;
 };

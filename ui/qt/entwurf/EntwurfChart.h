@@ -17,11 +17,8 @@ class EntwurfChart : public QWidget {
  public:
   explicit EntwurfChart(QWidget* parent = nullptr);
 
-  // Shows `chart`, drawn at its own size, or nothing, with the cursor on
-  // the point at `cursor` of its cursor's points.
-  void SetChart(std::optional<tavelin::design::Chart> chart, std::optional<std::size_t> cursor);
-  const std::optional<tavelin::design::Chart>& Chart() const { return chart_; }
-  int CursorIndex() const { return cursor_ ? static_cast<int>(*cursor_) : -1; }
+  // Shows the chart's shapes (ChartDrawing.h), none for no chart.
+  void SetShapes(std::vector<tavelin::design::ChartShape> shapes);
 
   QSize sizeHint() const override { return {560, 340}; }
   QSize minimumSizeHint() const override { return {260, 220}; }
@@ -41,7 +38,5 @@ class EntwurfChart : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  std::optional<tavelin::design::Chart> chart_;
-  std::optional<std::size_t> cursor_;
   std::vector<tavelin::design::ChartShape> shapes_;
 };

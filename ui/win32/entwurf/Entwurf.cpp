@@ -183,9 +183,9 @@ TEntwurf::TEntwurf(HINSTANCE instance, std::string_view link) : instance_(instan
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
   CreateFonts(GetDpiForWindow(window_));
   CreateControls();
-  chart_->OnKey([this](CursorMove move) { Forward([&] { CursorMoved(move); }); });
-  chart_->OnPointer([this](double x) { Forward([&] { CursorPointedAt(x); }); });
-  Forward([&] { EntwurfPresenter::Open(link); });
+  chart_->OnKey([this](CursorMove move) { CursorMoved(move); });
+  chart_->OnPointer([this](double x) { CursorPointedAt(x); });
+  EntwurfPresenter::Open(link);
   openWindows.push_back(this);
 }
 
@@ -325,15 +325,6 @@ HWND TEntwurf::Child(std::string_view name) const {
   return nullptr;
 }
 
-template <typename Handler>
-void TEntwurf::Forward(const Handler& handler) {
-  if (forwarding_) return;
-  forwarding_ = true;
-  handler();
-  forwarding_ = false;
-  Layout();
-}
-
 void TEntwurf::SetText(std::string_view control, const std::string& text) {
   if (HWND found = Child(control)) Show(found, text);
 }
@@ -412,7 +403,8 @@ TEntwurf::Room TEntwurf::ChartRoom() const {
 
 void TEntwurf::DrawChart(const std::optional<tavelin::design::Chart>& chart,
                          std::optional<std::size_t> cursor) {
-  chart_->SetChart(chart, cursor);
+  chart_->SetShapes(chart ? tavelin::design::ChartShapes(*chart, cursor)
+                         : std::vector<tavelin::design::ChartShape>{});
 }
 
 // Two columns: the form on the left, the result on the right, whose chart
@@ -543,7 +535,7 @@ LRESULT TEntwurf::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const SIZE before = chart_->LogicalSize();
       Layout();
       const SIZE after = chart_->LogicalSize();
-      if (before.cx != after.cx || before.cy != after.cy) Forward([&] { ChartResized(); });
+      if (before.cx != after.cx || before.cy != after.cy) ChartResized();
       return 0;
     }
     case WM_GETMINMAXINFO: {
@@ -583,27 +575,22 @@ void TEntwurf::Command(HWND control, WORD notification) {
   if (notification == BN_CLICKED) {
     for (std::size_t i = 0; i < questions_.size(); ++i)
       if (control == questions_[i])
-        return Forward([&] { QuestionChosen(DesignQuestions()[i]->command); });
+        return QuestionChosen(DesignQuestions()[i]->command);
     for (std::size_t i = 0; i < models_.size(); ++i)
-      if (control == models_[i]) return Forward([&] { ModelChosen(ModelChoices()[i].model); });
+      if (control == models_[i]) return ModelChosen(ModelChoices()[i].model);
     for (std::size_t i = 0; i < mountings_.size(); ++i)
       if (control == mountings_[i])
-        return Forward([&] { MountingChosen(MountingChoices()[i].mounting); });
+        return MountingChosen(MountingChoices()[i].mounting);
   }
   if (notification == EN_CHANGE) {
     for (const KnownRow& row : knowns_)
       if (row.field == control)
-        return Forward([&] { KnownEdited(row.quantity, Utf8FromWide(WindowText(control))); });
+        return KnownEdited(row.quantity, Utf8FromWide(WindowText(control)));
     return;
   }
   if (notification == CBN_SELCHANGE && (control == series_ || control == unit_)) {
     const int index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
-    return Forward([&] {
-      if (control == series_)
-        SeriesChosen(index);
-      else
-        UnitChosen(index);
-    });
+    return control == series_ ? SeriesChosen(index) : UnitChosen(index);
   }
   // Enter and Escape reach the window as IDOK and IDCANCEL, from no control.
   if (notification != BN_CLICKED || control == nullptr) return;

@@ -58,6 +58,8 @@ class TEntwurf : public tavelin::design::EntwurfPresenter {
   Room ChartRoom() const override;
   void DrawChart(const std::optional<tavelin::design::Chart>& chart,
                  std::optional<std::size_t> cursor) override;
+  // Places the controls as they are now shown.
+  void Changed() override { Layout(); }
 
  private:
   struct KnownRow {
@@ -74,10 +76,6 @@ class TEntwurf : public tavelin::design::EntwurfPresenter {
             DWORD extendedStyle = 0);
   void CreateControls();
   void CreateFonts(UINT dpi);
-  // Runs an event's handler, unless it arrives while the presenter sets a
-  // control, then places the controls as they are now shown.
-  template <typename Handler>
-  void Forward(const Handler& handler);
   bool Shown(std::string_view control) const { return !hidden_.contains(control); }
   void Layout() const;
   void Command(HWND control, WORD notification);
@@ -101,7 +99,6 @@ class TEntwurf : public tavelin::design::EntwurfPresenter {
 
   std::set<std::string, std::less<>> hidden_;  // as the presenter says
   std::vector<tavelin::Quantity> knownOrder_;  // the question's fields
-  bool forwarding_ = false;
   bool quitWhenClosed_ = false;
   bool ownsItself_ = false;
 };

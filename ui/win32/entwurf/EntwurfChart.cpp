@@ -45,18 +45,8 @@ SIZE EntwurfChart::LogicalSize() const {
   return {static_cast<LONG>(client.right / Scale()), static_cast<LONG>(client.bottom / Scale())};
 }
 
-void EntwurfChart::SetChart(std::optional<tavelin::design::Chart> chart,
-                            std::optional<std::size_t> cursor) {
-  chart_ = std::move(chart);
-  cursor_ = cursor;
-  shapes_.clear();
-  if (chart_) {
-    shapes_ = tavelin::design::ChartShapes(*chart_);
-    if (cursor_) {
-      const auto cursorShapes = tavelin::design::CursorShapes(*chart_, *cursor_);
-      shapes_.insert(shapes_.end(), cursorShapes.begin(), cursorShapes.end());
-    }
-  }
+void EntwurfChart::SetShapes(std::vector<tavelin::design::ChartShape> shapes) {
+  shapes_ = std::move(shapes);
   InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -27,11 +27,8 @@ class EntwurfChart {
   // The size to compute the geometry for, in device-independent pixels.
   SIZE LogicalSize() const;
 
-  // Shows `chart`, or nothing, with the cursor on the point at `cursor` of
-  // its cursor's points.
-  void SetChart(std::optional<tavelin::design::Chart> chart, std::optional<std::size_t> cursor);
-  const std::optional<tavelin::design::Chart>& Chart() const { return chart_; }
-  int CursorIndex() const { return cursor_ ? static_cast<int>(*cursor_) : -1; }
+  // Shows the chart's shapes (ChartDrawing.h), none for no chart.
+  void SetShapes(std::vector<tavelin::design::ChartShape> shapes);
   // Who hears of a key that moves the cursor, and of the pointer's x in
   // device-independent pixels.
   void OnKey(std::function<void(tavelin::design::CursorMove)> handler) { onKey_ = std::move(handler); }
@@ -44,8 +41,6 @@ class EntwurfChart {
   double Scale() const;
 
   HWND window_ = nullptr;
-  std::optional<tavelin::design::Chart> chart_;
-  std::optional<std::size_t> cursor_;
   std::vector<tavelin::design::ChartShape> shapes_;
   std::function<void(tavelin::design::CursorMove)> onKey_;
   std::function<void(double)> onPointer_;
