@@ -6,7 +6,8 @@
 # without it this tree configures and builds one for the host in host/, as
 # a nested build, the way cross-compiled compilers build their own tools.
 # Sets TAVELIN_HOST_TREE (the native build), TAVELIN_EXPORT_ARTWORK,
-# TAVELIN_EXPORT_ICON, TAVELIN_QT_SESSION and TAVELIN_HOST_CALC (the native
+# TAVELIN_EXPORT_ICON, TAVELIN_QT_SESSION, TAVELIN_QT_ENTWURF_SESSION (the
+# Qt windows' sessions) and TAVELIN_HOST_CALC (the native
 # tavelin-calc, whose texts the web pages are compared with), and the
 # target tavelin_host_tools that makes them.
 include_guard(GLOBAL)
@@ -21,6 +22,7 @@ if(TAVELIN_HOST_BUILD)
                NO_DEFAULT_PATH REQUIRED)
   set(TAVELIN_HOST_TREE ${TAVELIN_HOST_BUILD})
   set(TAVELIN_QT_SESSION ${TAVELIN_HOST_BUILD}/tests/ui/session_transcript)
+  set(TAVELIN_QT_ENTWURF_SESSION ${TAVELIN_HOST_BUILD}/tests/ui/entwurf_session)
   set(TAVELIN_HOST_CALC ${TAVELIN_HOST_BUILD}/app/tavelin-calc)
   add_custom_target(tavelin_host_tools)
   return()
@@ -38,6 +40,7 @@ set(TAVELIN_HOST_TREE ${host})
 set(TAVELIN_EXPORT_ARTWORK ${host}/ui/artwork/export_artwork)
 set(TAVELIN_EXPORT_ICON ${host}/packaging/export_icon)
 set(TAVELIN_QT_SESSION ${host}/tests/ui/session_transcript)
+set(TAVELIN_QT_ENTWURF_SESSION ${host}/tests/ui/entwurf_session)
 set(TAVELIN_HOST_CALC ${host}/app/tavelin-calc)
 ExternalProject_Add(tavelin_host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -45,9 +48,9 @@ ExternalProject_Add(tavelin_host_tools
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DTAVELIN_BUILD_BENCHMARKS=OFF
              -DCMAKE_CXX_COMPILER=${TAVELIN_HOST_CXX}
   BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target export_artwork export_icon
-                session_transcript tavelin-calc
+                session_transcript entwurf_session tavelin-calc
   BUILD_BYPRODUCTS ${TAVELIN_EXPORT_ARTWORK} ${TAVELIN_EXPORT_ICON} ${TAVELIN_QT_SESSION}
-                   ${TAVELIN_HOST_CALC}
+                   ${TAVELIN_QT_ENTWURF_SESSION} ${TAVELIN_HOST_CALC}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)

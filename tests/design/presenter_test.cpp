@@ -158,7 +158,12 @@ TEST(Presenter, MovesTheChartsCursorFromPointToPoint) {
   EXPECT_EQ(view.cursor, points.size() - 1);
   view.CursorPointedAt(points[2].x + 0.4);
   EXPECT_EQ(view.cursor, 2u);
-  // A view that cannot draw yet gets no chart; once it can, the cursor is off.
+  // At another size the cursor stays on its point; a view that cannot draw
+  // gets no chart, and once it can again, the cursor is off.
+  view.room = {500, 300};
+  view.ChartResized();
+  EXPECT_EQ(view.cursor, 2u);
+  EXPECT_EQ(view.Text("chart-cursor"), CursorText(*view.chart, CursorPoints(*view.chart)[2]));
   view.room = {};
   view.ChartResized();
   EXPECT_FALSE(view.chart);

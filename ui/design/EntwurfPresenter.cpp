@@ -105,7 +105,8 @@ void EntwurfPresenter::UnitChosen(int index) {
 }
 
 void EntwurfPresenter::ChartResized() {
-  Handle([&] { ShowChart(); });
+  // The same points at another size: the cursor stays on its point.
+  Handle([&] { ShowChart(true); });
 }
 
 void EntwurfPresenter::CursorMoved(CursorMove move) {
@@ -238,12 +239,14 @@ void EntwurfPresenter::ShowSweep() {
   if (!sweepProblem_.empty()) SetText("status", sweepProblem_);
 }
 
-void EntwurfPresenter::ShowChart() {
+void EntwurfPresenter::ShowChart(bool keepCursor) {
   const Room room = ChartRoom();
+  const std::optional<std::size_t> cursor = keepCursor && chart_ ? cursor_ : std::nullopt;
   chart_.reset();
   cursor_.reset();
   if (result_.solved && room.width > 0 && room.height > 0)
     chart_ = DesignChart(state_, room.width, room.height);
+  if (chart_ && cursor && *cursor < CursorPoints(*chart_).size()) cursor_ = cursor;
   const bool shown = chart_.has_value();
   for (const std::string_view control : {"chart", "chart-cursor", "chart-values"})
     SetShown(control, shown);
@@ -257,6 +260,7 @@ void EntwurfPresenter::ShowChart() {
     SetText("chart-caption", ChartCaption(*chart_));
     SetDescription("chart", ChartCaption(*chart_));
   }
+  if (cursor_) return ShowCursor();
   DrawChart(chart_, cursor_);
 }
 

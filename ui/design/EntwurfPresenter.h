@@ -55,7 +55,7 @@ class EntwurfPresenter {
   // Entry `index` of the series' or the unit's list; 0 is none, automatic.
   void SeriesChosen(int index);
   void UnitChosen(int index);
-  // The chart's room changed (ChartRoom).
+  // The chart's room changed (ChartRoom); its cursor stays where it was.
   void ChartResized();
   void CursorMoved(CursorMove move);
   // The cursor to the point nearest `x`, the pointer's place.
@@ -110,7 +110,7 @@ class EntwurfPresenter {
   void Update();
   void ShowResult();
   void ShowSweep();
-  void ShowChart();
+  void ShowChart(bool keepCursor = false);
   void ShowCursor();
 
   DesignState state_;
