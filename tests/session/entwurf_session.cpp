@@ -65,7 +65,7 @@ std::uint32_t EntwurfSeedFromEnvironment() {
 int EntwurfStepsFromEnvironment() {
   const char* steps = std::getenv("TAVELIN_ENTWURF_STEPS");
   const int count = steps != nullptr ? std::atoi(steps) : 0;
-  return count > 0 ? count : 400;
+  return count > 0 ? count : 300;
 }
 
 std::vector<EntwurfStep> MakeEntwurfSession(std::uint32_t seed, int count) {

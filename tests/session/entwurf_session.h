@@ -27,7 +27,7 @@ struct EntwurfStep {
 };
 
 // The seed and length from TAVELIN_SESSION_SEED and TAVELIN_ENTWURF_STEPS,
-// or 20270101 and 400.
+// or 20270101 and 300.
 std::uint32_t EntwurfSeedFromEnvironment();
 int EntwurfStepsFromEnvironment();
 
