@@ -78,7 +78,7 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
                                  Rejections& rejections) {
   rejections.count = 0;
   return ReadEachKnown(form, texts, [&](int known, int position) {
-    rejections.list[rejections.count++] = {known, position};
+    rejections.list[rejections.count++] = {known, position, form.knowns[known]};
   });
 }
 
@@ -144,7 +144,9 @@ StandardValues NearestStandardValues(const QuestionForm& form, const Series& ser
 std::string RowResult::Message() const {
   if (failure) return std::string(FloatingPointFailure(*failure).what()) + ".";
   if (refusal) return refusal->text;
-  if (rejections.count > 0) return RejectionMessage(rejections.list[0].position);
+  if (rejections.count > 0)
+    return std::string(SymbolOf(rejections.list[0].quantity)) + ": " +
+           RejectionMessage(rejections.list[0].position);
   return "Error";
 }
 

@@ -52,6 +52,7 @@ std::optional<Answer> ReadKnowns(const QuestionForm& form, std::span<const std::
 struct Rejection {
   int known;     // its index in the command's order
   int position;  // what RejectionMessage names
+  Quantity quantity;
 };
 struct Rejections {
   std::array<Rejection, MaxKnowns> list;
@@ -113,7 +114,8 @@ struct RowResult {
 
   // What the row says when it is not solved, in one message: the
   // floating-point failure with the "." the window's error box adds, the
-  // refusal, the first rejected known's message, or "Error".
+  // refusal, the first rejected known's message after its name
+  // ("d: Error, invalid input data [1] !"), or "Error".
   std::string Message() const;
 };
 

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/decimal.h"
+#include "core/escaped_text.h"
+#include "core/quantity.h"
 #include "core/shortest_decimal.h"
+#include "core/windows1252.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -42,6 +45,32 @@ std::vector<Word> Words(const RowLayout& invocation) {
   return words;
 }
 
+// A failed row's known as its column holds it: the value read, as a
+// computed row writes it, or the text as given (UTF-8) where it reads as
+// none.
+std::string KnownCell(const RowOutcome& row, int known) {
+  if (static_cast<std::size_t>(known) >= row.texts.size()) return {};
+  const std::string_view text = row.texts[known];
+  try {
+    fpu::Scope scope;
+    const QuantityRead read = ReadQuantityValue(text);
+    if (read.value != 0) return ShortestDecimal(read.value);
+  } catch (const FloatingPointFailure&) {
+  }
+  return Windows1252ToUtf8(text);
+}
+
+// The knowns that came from ranges, as the text rows show them first:
+// "f=1G  ".
+void AppendRangeKnowns(const QuestionForm& form, const RowOutcome& row, std::string& out) {
+  for (int i = 0; i < form.knownCount && static_cast<std::size_t>(i) < row.texts.size(); ++i) {
+    if (!row.fromRange[i]) continue;
+    out.append(SymbolOf(form.knowns[i])).append("=");
+    AppendEscapedText(Windows1252ToUtf8(row.texts[i]), out);
+    out += "  ";
+  }
+}
+
 class TextWriter : public RowWriter {
  public:
   explicit TextWriter(const RowLayout& invocation)
@@ -49,10 +78,7 @@ class TextWriter : public RowWriter {
 
   void Computed(const RowOutcome& row, std::string& out) const override {
     const QuestionForm& form = *invocation_.form;
-    for (int i = 0; i < form.knownCount; ++i) {
-      if (!row.fromRange[i]) continue;
-      out.append(SymbolOf(form.knowns[i])).append("=").append(row.texts[i]).append("  ");
-    }
+    AppendRangeKnowns(form, row, out);
     const Answer& answer = *row.answer;
     out += invocation_.raw ? FormatFixed(answer[form.unknown], 12)
                            : Rescaled(form.unknown, answer[form.unknown], invocation_.unit);
@@ -68,6 +94,7 @@ class TextWriter : public RowWriter {
   }
 
   void Failed(const RowOutcome& row, std::string& out) const override {
+    AppendRangeKnowns(*invocation_.form, row, out);
     out.append(row.floatingPointFailure ? row.failure : "Error") += '\n';
   }
 
@@ -119,8 +146,9 @@ class TableLayout {
   void Fields(const RowOutcome& row, std::vector<std::string>& fields) const {
     fields.clear();
     if (!row.answer) {
+      for (int i = 0; i < layout_.form->knownCount; ++i) fields.push_back(EscapedText(KnownCell(row, i)));
       fields.resize(columns_.size() + words_.size() + (layout_.series ? (gives_ ? 4 : 2) : 0));
-      fields.push_back(row.failure);
+      fields.push_back(EscapedText(row.failure));
       return;
     }
     for (const Quantity quantity : columns_)
@@ -185,30 +213,6 @@ class TableWriter : public RowWriter {
   char separator_;
   mutable std::vector<std::string> fields_;  // a row's, kept so that their room stays
 };
-
-// The length of the valid UTF-8 sequence at the start of `text`, or 0.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;  // no surrogates
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  }
-  if (length == 0 || text.size() < length) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
-}
 
 // A JSON string of `text`: valid UTF-8 stays, each byte of an invalid
 // sequence becomes U+FFFD, controls are escaped.
@@ -291,7 +295,16 @@ class JsonWriter : public RowWriter {
   }
 
   void Failed(const RowOutcome& row, std::string& out) const override {
-    out += "{\"error\":";
+    out += '{';
+    for (int i = 0; i < invocation_.form->knownCount; ++i) {
+      const std::string cell = KnownCell(row, i);
+      if (cell.empty()) continue;
+      AppendJsonString(SymbolOf(invocation_.form->knowns[i]), out);
+      out += ':';
+      AppendJsonString(cell, out);
+      out += ',';
+    }
+    out += "\"error\":";
     AppendJsonString(row.failure, out);
     out += "}\n";
   }

@@ -90,4 +90,22 @@ std::u16string FromWindows1252(std::string_view bytes) {
   return text;
 }
 
+std::string Windows1252ToUtf8(std::string_view bytes) {
+  std::string utf8;
+  utf8.reserve(bytes.size());
+  for (const char16_t character : FromWindows1252(bytes)) {
+    if (character < 0x80) {
+      utf8 += static_cast<char>(character);
+    } else if (character < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (character >> 6));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (character >> 12));
+      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 }  // namespace tavelin

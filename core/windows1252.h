@@ -25,4 +25,7 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 //   "\x80" -> u"€";  "87.243 MHz" -> u"87.243 MHz"
 std::u16string FromWindows1252(std::string_view bytes);
 
+// The same as UTF-8:  "4,7\xB5" -> "4,7\xC2\xB5";  "\x80" -> "\xE2\x82\xAC"
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 }  // namespace tavelin

@@ -4,6 +4,8 @@
 #include "app/cli/Invocation.h"
 #include "app/cli/LineReader.h"
 #include "app/cli/Usage.h"
+#include "core/escaped_text.h"
+#include "core/windows1252.h"
 
 #ifndef TAVELIN_VERSION
 #define TAVELIN_VERSION "unknown"
@@ -14,20 +16,6 @@ namespace {
 
 constexpr std::string_view Name = "tavelin-calc: ";
 constexpr std::size_t OutputBlock = 64 * 1024;
-
-// A message for a terminal: control characters written as \xHH, so that
-// nothing typed into a row can move the cursor or change colours.
-void AppendEscaped(std::string_view message, std::string& out) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  for (const char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      out += c;
-      continue;
-    }
-    out.append("\\x").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
-  }
-}
 
 // Computes the rows of one set of knowns and writes them through one
 // buffer; reports each failure on `errors` in one write. A write error
@@ -81,6 +69,7 @@ class RowRunner {
   void Stop(const std::string& message) {
     if (stopped_) return;
     line_ = 0;  // about the run, not a row
+    rangeKnowns_.clear();
     Report(message);
     stopped_ = true;
   }
@@ -97,6 +86,7 @@ class RowRunner {
     row.standard.reset();
     row.failure.clear();
     row.floatingPointFailure = false;
+    NameRangeKnowns(texts, fromRange);
     ComputeRow(*invocation_.form, texts, request_, result_);
     if (result_.solved) {
       const std::size_t rowStart = text_.size();
@@ -124,6 +114,19 @@ class RowRunner {
     writer_->Failed(row, text_);
   }
 
+  // The knowns of the row that came from ranges, which its messages name:
+  // "f=1G", "C=4,7n L=10u".
+  void NameRangeKnowns(std::span<const std::string_view> texts,
+                       const std::array<bool, Rows::MaxKnowns>& fromRange) {
+    rangeKnowns_.clear();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (!fromRange[i]) continue;
+      if (!rangeKnowns_.empty()) rangeKnowns_ += ' ';
+      rangeKnowns_.append(SymbolOf(invocation_.form->knowns[i])).append("=");
+      rangeKnowns_ += Windows1252ToUtf8(texts[i]);
+    }
+  }
+
   void ReportRejections(const Rejections& rejections) {
     for (int i = 0; i < rejections.count; ++i) {
       const Rejection& rejection = rejections.list[i];
@@ -133,20 +136,25 @@ class RowRunner {
   }
 
   void Fail(const std::string& message) {
+    rangeKnowns_.clear();
     Report(message);
     RowOutcome row;
     row.failure = message;
     writer_->Failed(row, text_);
   }
 
-  // One line on standard error, in one write, about the row's `subject`
-  // when there is one.
+  // One line on standard error, in one write, about the row (its line of
+  // input and its knowns from ranges) and its `subject` when there is one:
+  //   "tavelin-calc: Zeile 3, f=1G: f: oberhalb der Eigenresonanz"
   void Report(std::string_view message, std::string_view subject = {}) {
     anyFailed_ = true;
     report_.assign(Name);
-    if (line_ > 0) report_.append("Zeile ").append(std::to_string(line_)).append(": ");
+    if (line_ > 0) report_.append("Zeile ").append(std::to_string(line_));
+    if (line_ > 0 && !rangeKnowns_.empty()) report_.append(", ");
+    AppendEscapedText(rangeKnowns_, report_);
+    if (line_ > 0 || !rangeKnowns_.empty()) report_.append(": ");
     if (!subject.empty()) report_.append(subject).append(": ");
-    AppendEscaped(message, report_);
+    AppendEscapedText(message, report_);
     report_ += '\n';
     errors_.Write(report_);
   }
@@ -160,6 +168,7 @@ class RowRunner {
   Rows rows_;
   std::string text_;    // the rows not yet written
   std::string report_;  // the message being written
+  std::string rangeKnowns_;  // the row's, for its messages
   RowOutcome row_;      // the row being written
   RowResult result_;    // and computed
   long line_ = 0;
@@ -201,7 +210,7 @@ int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, B
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     std::string report(Name);
-    AppendEscaped(error->message, report);
+    AppendEscapedText(error->message, report);
     errors.Write(report + "\n" + CalculatorUsageLine);
     return 2;
   }

@@ -167,10 +167,13 @@ TEST(Calculator, MachineFormatsLoseNothing) {
             "{\"D\":\"0.01\",\"l\":\"0.011999999999999999999\",\"N\":\"5\","
             "\"L\":\"2.0833333333333333335e-7\",\"below\":{\"L\":\"1.5e-7\"},"
             "\"above\":{\"L\":\"2.2e-7\"}}\n");
+  // A failed row keeps its knowns: as read, or as given where they read as
+  // none; its message names the known.
   EXPECT_EQ(Calc({"--format=csv", "f", "L=0", "C=1"}).output,
-            "L,C,f,Z0,X,error\n,,,,,\"Error, invalid input data [0] !\"\n");
+            "L,C,f,Z0,X,error\n0,1,,,,\"L: Error, invalid input data [0] !\"\n");
   EXPECT_EQ(Calc({"--format=json", "f", "L=1e4000", "C=1e4000"}).output,
-            "{\"error\":\"Gleitkommaüberlauf.\"}\n");
+            "{\"L\":\"1.00000000000000000006e+4000\",\"C\":\"1.00000000000000000006e+4000\","
+            "\"error\":\"Gleitkommaüberlauf.\"}\n");
   // X = 0 · ∞ has no value: left out, as the window shows f = 0.
   EXPECT_EQ(Calc({"--format=json", "f", "L=1e6000", "C=16p"}).output,
             "{\"L\":\"inf\",\"C\":\"1.6e-11\",\"f\":\"0\",\"Z0\":\"inf\"}\n");
@@ -193,6 +196,32 @@ TEST(Calculator, RangesGiveARowForEveryCombination) {
   EXPECT_EQ(empty.output, "Error\n");
   EXPECT_EQ(empty.errors,
             "tavelin-calc: der Bereich »1,1n..1,15n« enthält keinen Wert der Reihe E12\n");
+}
+
+// A row of a sweep that fails still says which knowns it had, in every
+// format and on the error stream.
+TEST(Calculator, FailedRowsKeepTheirKnowns) {
+  const std::vector<std::string> sweep = {"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=100M..1G@E3"};
+  const auto with = [&](const std::string& format) {
+    std::vector<std::string> arguments = {"--format=" + format};
+    arguments.insert(arguments.end(), sweep.begin(), sweep.end());
+    const std::string output = Calc(arguments).output;
+    return output.substr(output.rfind('\n', output.size() - 2) + 1);
+  };
+  const Result text = Calc(sweep);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.output.substr(text.output.find('\n') + 1), "f=220M  Error\nf=470M  Error\nf=1G  Error\n");
+  EXPECT_EQ(text.errors.substr(0, text.errors.find('\n') + 1),
+            "tavelin-calc: f=220M: f: oberhalb der Eigenresonanz\n");
+  EXPECT_EQ(with("csv"), "0.02,0.02,10,0.0017999999999999999999,1000000000,1,,,,,,,,,,,"
+                         "f: oberhalb der Eigenresonanz\n");
+  EXPECT_EQ(with("json"), "{\"D\":\"0.02\",\"l\":\"0.02\",\"N\":\"10\","
+                          "\"d\":\"0.0017999999999999999999\",\"f\":\"1000000000\",\"er\":\"1\","
+                          "\"error\":\"f: oberhalb der Eigenresonanz\"}\n");
+  const Result overflow = Calc({"f", "L=1e4000", "C=1e3999..1,5e3999@E6"});
+  EXPECT_EQ(overflow.output, "C=1e3999  Gleitkomma\u00fcberlauf.\nC=1,5e3999  Gleitkomma\u00fcberlauf.\n");
+  EXPECT_EQ(overflow.errors.substr(0, overflow.errors.find('\n') + 1),
+            "tavelin-calc: C=1e3999: Gleitkomma\u00fcberlauf.\n");
 }
 
 TEST(Calculator, BatchRowsKeepGoingAfterBadOnes) {
@@ -521,6 +550,14 @@ TEST(Calculator, TextsFromTheInputAreMadeSafe) {
   EXPECT_EQ(
       Calc({"f", "-"}, "L=1 \x1B[31m=2\n").errors,
       "tavelin-calc: Zeile 1: unbekannte Gr\u00f6\u00dfe \u00bb\\x1b[31m\u00ab (erwartet: L C)\n");
+  // Outside JSON every place escapes a byte alike: the error stream and a
+  // table's cells, controls and bytes that are no UTF-8.
+  const Result tsv = Calc({"--format=tsv", "f", "-"}, "L=4\x01u C=1n\nL=1 \xFF=2\n");
+  EXPECT_EQ(tsv.output, "L\tC\tf\tZ0\tX\terror\n"
+                        "4\\x01u\t1e-9\t\t\t\tL: Error, invalid input data [2] !\n"
+                        "\t\t\t\t\tunbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
+  EXPECT_EQ(tsv.errors, "tavelin-calc: Zeile 1: L: Error, invalid input data [2] !\n"
+                        "tavelin-calc: Zeile 2: unbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
 }
 
 TEST(Calculator, StreamsAreKeptAsUnixToolsKeepThem) {

@@ -65,12 +65,12 @@ TEST(Design, RefusesWhatTavelinCalcRefuses) {
   };
   const Case cases[] = {
       {"q=f&L=4x7u&C=1n", {{Quantity::Inductance, "Error, invalid input data [2] !"}},
-       "Error, invalid input data [2] !"},
+       "L: Error, invalid input data [2] !"},
       {"q=f&L=1e4000&C=1e4000", {}, "Gleitkomma\u00fcberlauf."},
       {"q=f&L=-1u&C=1n", {}, ""},
       {"q=coil&D=1&l=10u&N=1&model=nagaoka", {}, ""},
       {"q=coil&D=0&l=10m&N=1", {{Quantity::Diameter, "Error, invalid input data [0] !"}},
-       "Error, invalid input data [0] !"},
+       "D: Error, invalid input data [0] !"},
       {"q=Q&D=20m&l=20m&N=10&d=1,8m&f=1G", {}, "f: oberhalb der Eigenresonanz"},
       {"q=coil&D=20m&l=10m&N=10&d=1,5m&model=rosa", {}, ""},
       // A wound coil's refusals hold whatever coil model the form has chosen.
