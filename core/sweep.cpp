@@ -57,7 +57,7 @@ std::optional<RowError> SetValue(std::string_view utf8, KnownValue& known) {
   if (dots == std::string_view::npos || !series)
     return RowError{"ungültiger Bereich " + Quoted(utf8) + " (etwa 1n..10n@E12)"};
   known = KnownRange{Utf8ToWindows1252(ends.substr(0, dots)),
-                     Utf8ToWindows1252(ends.substr(dots + 2)), series};
+                     Utf8ToWindows1252(ends.substr(dots + 2)), series, std::string(ends)};
   return std::nullopt;
 }
 
@@ -71,10 +71,24 @@ RangeEnds ReadEnds(const KnownRange& range) {
   const QuantityRead low = ReadQuantityValue(range.low);
   const QuantityRead high = ReadQuantityValue(range.high);
   const QuantityRead& rejected = low.value == 0 ? low : high;
-  return {low.value, high.value, rejected.value == 0 ? RejectionMessage(rejected.position) : ""};
+  const std::string name = range.name.empty() ? "" : std::string(range.name) + ": ";
+  return {low.value, high.value,
+          rejected.value == 0 ? name + RejectionMessage(rejected.position) : ""};
 }
 
-std::string QuotedRange(const KnownRange& range) { return Quoted(range.low + ".." + range.high); }
+std::string QuotedRange(const KnownRange& range) { return Quoted(range.typed); }
+
+// Why a range cannot be walked before it is read any further: it starts at
+// 0 (read as the window reads a zero, at position 0) or below, where no
+// series has values.
+std::optional<RowError> StartsAboveZero(const KnownRange& range) {
+  const QuantityRead low = ReadQuantityValue(range.low);
+  if (low.value < 0 || (low.value == 0 && low.position == 0))
+    return RowError{(range.name.empty() ? "" : std::string(range.name) + ": ") + "der Bereich " +
+                    QuotedRange(range) +
+                    " beginnt nicht \u00fcber 0; eine Reihe hat nur Werte \u00fcber 0"};
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -128,6 +142,8 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
     const std::string_view value =
         equals == std::string_view::npos ? token : token.substr(equals + 1);
     if (std::optional<RowError> error = SetValue(value, knowns[slot])) return error;
+    if (auto* range = std::get_if<KnownRange>(&knowns[slot]))
+      range->name = SymbolOf(form.knowns[slot]);
   }
   for (int i = 0; i < form.knownCount; ++i) {
     if (!given[i] && i >= form.knownCount - form.optionalCount) {
@@ -146,6 +162,7 @@ std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns) {
     const auto* range = std::get_if<KnownRange>(&known);
     if (!range) continue;
     try {
+      if (std::optional<RowError> error = StartsAboveZero(*range)) return error;
       const RangeEnds ends = ReadEnds(*range);
       if (ends.message.empty() && ends.low > ends.high)
         return RowError{"der Bereich " + QuotedRange(*range) +
@@ -168,6 +185,7 @@ std::optional<RowError> Rows::Start(const std::vector<KnownValue>& knowns) {
       continue;
     }
     try {
+      if (std::optional<RowError> error = StartsAboveZero(*range)) return error;
       const RangeEnds ends = ReadEnds(*range);
       if (!ends.message.empty()) return RowError{ends.message};
       const std::optional<SeriesValue> first = NeighboursInSeries(*range->series, ends.low).above;

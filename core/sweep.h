@@ -19,6 +19,8 @@ namespace tavelin::inline TAVELIN_BACKEND {
 struct KnownRange {
   std::string low, high;  // field texts, Windows-1252
   const Series* series;
+  std::string typed;        // its ends as given (UTF-8), for messages: "1n..10n"
+  std::string_view name{};  // the known's, for messages: "C"
 };
 
 // A field text (Windows-1252), or a range.
@@ -51,7 +53,8 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
                                  const std::vector<std::string_view>& tokens,
                                  std::vector<KnownValue>& knowns);
 
-// A range whose ends are reversed, on a command line: "10n..1n@E12".
+// A range whose ends are reversed ("10n..1n@E12") or that starts at 0 or
+// below, where no series has values ("0..10n@E3"), on a command line.
 std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns);
 
 // The rows of a set of knowns: one, or every combination of the ranges'

@@ -310,6 +310,8 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
       {"f", "L=1", "C=1", "--unit"},
       {"f", "L=10u", "C=10n..1n@E12"},  // reversed
       {"f", "L=10u", "C=1n..10n"},      // no series
+      {"f", "L=10u", "C=0..10n@E3"},    // from 0
+      {"f", "L=10u", "C=-1n..10n@E3"},  // from below 0
       {"f", "-", "extra"},
       {"f", "L=1u", "-"},
       {"--raw=x", "f", "L=1", "C=1"},
@@ -324,6 +326,10 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
     EXPECT_NE(result.errors.find("\nAufruf: tavelin-calc"), std::string::npos) << result.errors;
   }
   EXPECT_EQ(Calc({"f", "L=1", "L=2"}).errors.find("tavelin-calc: »L« ist zweimal angegeben\n"), 0u);
+  EXPECT_EQ(Calc({"f", "L=10u", "C=-1n..10n@E3"}).errors.find(
+                "tavelin-calc: C: der Bereich »-1n..10n« beginnt nicht \u00fcber 0; eine Reihe hat nur "
+                "Werte \u00fcber 0\n"),
+            0u);
 }
 
 TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
