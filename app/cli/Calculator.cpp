@@ -74,6 +74,11 @@ class RowRunner {
     stopped_ = true;
   }
 
+  // The input whose rows come next: a file's name, or empty for standard
+  // input; and as a read error names it: "in.txt: ".
+  void NameInput(std::string name) { input_ = std::move(name); }
+  std::string InputName() const { return input_.empty() ? "" : input_ + ": "; }
+
   bool Stopped() const { return stopped_; }
   bool AnyFailed() const { return anyFailed_; }
 
@@ -149,6 +154,10 @@ class RowRunner {
   void Report(std::string_view message, std::string_view subject = {}) {
     anyFailed_ = true;
     report_.assign(Name);
+    if (line_ > 0 && !input_.empty()) {
+      AppendEscapedText(input_, report_);
+      report_.append(", ");
+    }
     if (line_ > 0) report_.append("Zeile ").append(std::to_string(line_));
     if (line_ > 0 && !rangeKnowns_.empty()) report_.append(", ");
     AppendEscapedText(rangeKnowns_, report_);
@@ -169,6 +178,7 @@ class RowRunner {
   std::string text_;    // the rows not yet written
   std::string report_;  // the message being written
   std::string rangeKnowns_;  // the row's, for its messages
+  std::string input_;        // the file the rows come from, empty for standard input
   RowOutcome row_;      // the row being written
   RowResult result_;    // and computed
   long line_ = 0;
@@ -185,7 +195,7 @@ void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner)
       case LineReader::Outcome::End: return;
       case LineReader::Outcome::ReadError:
         runner.Flush();
-        runner.Stop("Fehler beim Lesen der Eingabe: " + input.error);
+        runner.Stop("Fehler beim Lesen der Eingabe: " + runner.InputName() + input.error);
         return;
       case LineReader::Outcome::TooLong:
         runner.Fail("Zeile zu lang (h\u00f6chstens 65536 Bytes)", number);
@@ -227,10 +237,25 @@ int RunCalculator(const std::vector<std::string>& arguments, ByteInput& input, B
   // rather than by every step of every row.
   fpu::Scope calculation;
   RowRunner runner(invocation, output, errors);
-  if (invocation.batch)
-    RunBatch(invocation, input, runner);
-  else
-    runner.Run(invocation.knowns, 0);
+  if (!invocation.batch) runner.Run(invocation.knowns, 0);
+  // The inputs in order; a row's messages name its file where there is
+  // more than standard input.
+  for (const std::string& name : invocation.inputs) {
+    if (runner.Stopped()) break;
+    runner.NameInput(name == "-" ? "" : name);
+    if (name == "-") {
+      RunBatch(invocation, input, runner);
+      continue;
+    }
+    std::string error;
+    const std::unique_ptr<ByteInput> file = OpenInputFile(name, error);
+    if (!file) {
+      runner.Flush();
+      runner.Stop("Fehler beim Lesen der Eingabe: " + name + ": " + error);
+      break;
+    }
+    RunBatch(invocation, *file, runner);
+  }
   runner.Flush();
   return runner.AnyFailed() || runner.Stopped() ? 1 : 0;
 }

@@ -1,26 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/Invocation.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+
+#include "core/ascii.h"
+#include "core/quantity.h"
+#include "core/windows1252.h"
 
 namespace tavelin::calc {
 namespace {
 
-constexpr std::string_view OptionsWithValue[] = {"--model", "--mount", "--series", "--unit",
-                                                 "--format"};
+constexpr std::string_view LongOptions[] = {"--help",  "--version", "--raw",  "--model",
+                                            "--mount", "--series",  "--unit", "--format"};
 
 bool TakesValue(std::string_view name) {
-  for (const std::string_view option : OptionsWithValue)
-    if (option == name) return true;
-  return false;
+  return name != "--help" && name != "--version" && name != "--raw";
+}
+
+// The long option that `typed` names, in full or by a prefix that names
+// only it, or why none.
+std::variant<std::string_view, UsageError> LongOption(std::string_view typed) {
+  std::vector<std::string_view> named;
+  for (const std::string_view option : LongOptions) {
+    if (option == typed) return option;
+    if (option.starts_with(typed)) named.push_back(option);
+  }
+  if (named.size() == 1) return named.front();
+  if (named.empty()) return UsageError{"unbekannte Option " + Quoted(typed)};
+  std::string list;
+  for (const std::string_view option : named)
+    list += (list.empty() ? "" : ", ") + std::string(option);
+  return UsageError{"mehrdeutige Option " + Quoted(typed) + " (" + list + ")"};
 }
 
 std::optional<Format> FormatNamed(std::string_view name) {
-  if (name == "text") return Format::Text;
-  if (name == "tsv") return Format::Tsv;
-  if (name == "csv") return Format::Csv;
-  if (name == "json") return Format::Json;
+  for (const auto& [text, format] : {std::pair{"text", Format::Text},
+                                     {"tsv", Format::Tsv},
+                                     {"csv", Format::Csv},
+                                     {"json", Format::Json}})
+    if (EqualIgnoringAsciiCase(name, text)) return format;
   return std::nullopt;
+}
+
+// Whether an operand reads as a known's value, as the window reads a field
+// (a zero too), rather than naming a file.
+bool IsValue(std::string_view operand) {
+  if (operand.find('=') != std::string_view::npos || operand.find("..") != std::string_view::npos)
+    return true;
+  fpu::Scope scope;
+  try {
+    const QuantityRead read = ReadQuantityValue(Utf8ToWindows1252(operand));
+    return read.value != 0 || read.position == 0;
+  } catch (const FloatingPointFailure&) {
+    return true;  // a value too large, which its row reports
+  }
 }
 
 }  // namespace
@@ -42,10 +77,20 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
       optionsEnded = true;
       continue;
     }
-    if (argument == "-h" || argument == "--help") return Request::Help;
-    if (argument == "-v" || argument == "--version") return Request::Version;
+    if (argument[1] != '-') {
+      // Short options, one or several together: -h, -v, -hv.
+      for (const char letter : argument.substr(1)) {
+        if (letter == 'h') return Request::Help;
+        if (letter == 'v') return Request::Version;
+        return UsageError{"unbekannte Option " + Quoted(std::string("-") + letter)};
+      }
+    }
     const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
+    const auto option = LongOption(argument.substr(0, equals));
+    if (const auto* error = std::get_if<UsageError>(&option)) return *error;
+    const std::string_view name = std::get<std::string_view>(option);
+    if (name == "--help") return Request::Help;
+    if (name == "--version") return Request::Version;
     if (name == "--raw") {
       if (equals != std::string_view::npos) return UsageError{"--raw nimmt keinen Wert"};
       invocation.raw = true;
@@ -79,12 +124,13 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     bool named = false;
     for (const ModelChoice& choice : ModelChoices()) {
       names += (names.empty() ? "" : ", ") + std::string(choice.name);
-      if (choice.name == *model) {
+      if (EqualIgnoringAsciiCase(choice.name, *model)) {
         invocation.model = choice.model;
         named = true;
       }
     }
-    if (!named) return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (" + names + ")"};
+    if (!named)
+      return UsageError{"unbekanntes Spulenmodell " + Quoted(*model) + " (" + names + ")"};
   }
   invocation.form = FindQuestion(operands.front(), invocation.model);
   if (!invocation.form) return UsageError{"unbekannter Befehl " + Quoted(operands.front())};
@@ -98,9 +144,9 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     if (!form.takesMounting)
       return UsageError{"--mount gilt nur f\u00fcr " +
                         CommandsThat([](const QuestionForm& row) { return row.takesMounting; })};
-    if (*mount == NameOf(Mounting::Grounded))
+    if (EqualIgnoringAsciiCase(*mount, NameOf(Mounting::Grounded)))
       invocation.mounting = Mounting::Grounded;
-    else if (*mount != NameOf(Mounting::Free))
+    else if (!EqualIgnoringAsciiCase(*mount, NameOf(Mounting::Free)))
       return UsageError{"unbekannter Aufbau " + Quoted(*mount) + " (free, grounded)"};
   }
   if (series) {
@@ -126,13 +172,19 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
         (unit ? "--unit" : "--format")};
 
   const std::vector<std::string_view> knowns(operands.begin() + 1, operands.end());
-  for (const std::string_view known : knowns) {
-    if (known != "-") continue;
-    if (knowns.size() > 1)
-      return UsageError{"- steht allein: die Werte kommen dann je Zeile aus der Standardeingabe"};
+  // Inputs where no operand is a value: "-" and files. A text that is no
+  // value among values is a known its row rejects.
+  const bool inputs =
+      !knowns.empty() && std::none_of(knowns.begin(), knowns.end(), [](std::string_view known) {
+        return known != "-" && IsValue(known);
+      });
+  if (inputs) {
     invocation.batch = true;
+    invocation.inputs.assign(knowns.begin(), knowns.end());
     return invocation;
   }
+  if (std::find(knowns.begin(), knowns.end(), "-") != knowns.end())
+    return UsageError{"- steht allein: die Werte kommen dann je Zeile aus der Standardeingabe"};
   if (const std::optional<RowError> error = KnownsOf(form, knowns, invocation.knowns))
     return UsageError{error->message};
   if (const std::optional<RowError> error = CheckRanges(invocation.knowns))

@@ -23,8 +23,9 @@ struct Invocation {
   const DisplayUnit* unit = nullptr;  // --unit
   bool raw = false;
   Format format = Format::Text;
-  bool batch = false;              // "-": the knowns come from standard input
-  std::vector<KnownValue> knowns;  // otherwise, in the command's order
+  bool batch = false;  // the knowns come a row per line from the inputs
+  std::vector<std::string> inputs;  // files, in order; "-" is standard input
+  std::vector<KnownValue> knowns;   // otherwise, in the command's order
 };
 
 // --help and --version, answered before anything else.
@@ -35,11 +36,16 @@ struct UsageError {
   std::string message;
 };
 
-// Reads the arguments after the program's name (UTF-8). Options may stand
-// anywhere ("--unit=nF" or "--unit nF"); "--" ends them.
+// Reads the arguments after the program's name (UTF-8) as GNU tools do:
+// options may stand anywhere ("--unit=nF" or "--unit nF"), a long option by
+// any prefix that names only it ("--form=json"), short ones together
+// ("-hv"), their values in any ASCII case; "--" ends them. After the
+// command stand the knowns, or "-" and files whose rows to read: operands
+// none of which is a value, a name=value or a range.
 //   {"f", "L=4,7u", "C=2,2n"}            -> f with two knowns
 //   {"--series=E12", "C", "f=7,1M", "L=10u"} -> C, rounded to E12
 //   {"coil", "-", "--model=nagaoka"}      -> coil from standard input
+//   {"f", "in.txt", "-"}                   -> f from in.txt, then standard input
 //   {"x"}                                 -> UsageError "unbekannter Befehl »x«"
 std::variant<Invocation, Request, UsageError> ParseCommandLine(
     const std::vector<std::string>& arguments);

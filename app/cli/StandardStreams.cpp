@@ -2,14 +2,16 @@
 // The standard streams as file descriptors: POSIX read, write and poll;
 // on Windows the C runtime's in binary mode, so that rows end in "\n" as
 // the input's do.
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "app/cli/Streams.h"
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -45,11 +47,20 @@ bool NothingWaiting(int fd) {
 
 class FileInput : public ByteInput {
  public:
-  explicit FileInput(int fd) : fd_(fd) {
+  explicit FileInput(int fd, bool owned = false) : fd_(fd), owned_(owned) {
 #ifdef _WIN32
     _setmode(fd_, _O_BINARY);
 #endif
   }
+  ~FileInput() override {
+#ifdef _WIN32
+    if (owned_) _close(fd_);
+#else
+    if (owned_) close(fd_);
+#endif
+  }
+  FileInput(const FileInput&) = delete;
+  FileInput& operator=(const FileInput&) = delete;
   std::ptrdiff_t Read(char* buffer, std::size_t size) override {
     for (;;) {
       const std::ptrdiff_t count = ReadSome(fd_, buffer, size);
@@ -63,6 +74,7 @@ class FileInput : public ByteInput {
 
  private:
   int fd_;
+  bool owned_;
 };
 
 class FileOutput : public ByteOutput {
@@ -94,6 +106,26 @@ class FileOutput : public ByteOutput {
 ByteInput& StandardInput() {
   static FileInput input(0);
   return input;
+}
+
+std::unique_ptr<ByteInput> OpenInputFile(const std::string& name, std::string& error) {
+#ifdef _WIN32
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(
+                        CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), wide.data(),
+                      static_cast<int>(wide.size()));
+  const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+#else
+  int fd;
+  do fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+#endif
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return nullptr;
+  }
+  return std::make_unique<FileInput>(fd, true);
 }
 
 ByteOutput& StandardOutput() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ class ByteOutput {
 
 // The process's standard input, output and error, unbuffered.
 ByteInput& StandardInput();
+// A file to read (its name in UTF-8), or none with `error` saying why.
+std::unique_ptr<ByteInput> OpenInputFile(const std::string& name, std::string& error);
 ByteOutput& StandardOutput();
 ByteOutput& StandardError();
 

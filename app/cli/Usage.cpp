@@ -52,7 +52,7 @@ std::string CalculatorUsage() {
   std::string series;
   for (const Series& one : AllSeries()) series += (series.empty() ? "" : "|") + std::string(one.name);
   return "Aufruf: tavelin-calc [OPTION...] BEFEHL NAME=WERT...\n"
-         "        tavelin-calc [OPTION...] BEFEHL -\n"
+         "        tavelin-calc [OPTION...] BEFEHL [DATEI...|-]\n"
          "        tavelin-calc --help | --version\n"
          "\n"
          "L\u00f6st die Formeln von Tavelin nach jeder ihrer Gr\u00f6\u00dfen auf, mit den Ziffern\n"
@@ -66,7 +66,8 @@ std::string CalculatorUsage() {
          "Kleinschreibung der Namen z\u00e4hlt: l ist die L\u00e4nge, L die Induktivit\u00e4t.\n"
          "Ein Bereich einer Normreihe, etwa C=1n..10n@E12, gibt eine Zeile je Wert,\n"
          "mehrere Bereiche jede Kombination. Mit - liest tavelin-calc je Zeile der\n"
-         "Standardeingabe eine Rechnung: die Werte in der Reihenfolge des Befehls,\n"
+         "Standardeingabe eine Rechnung, mit Dateinamen je Zeile dieser Dateien der\n"
+         "Reihe nach: die Werte in der Reihenfolge des Befehls,\n"
          "getrennt durch Leerzeichen, Tabulatoren oder \";\", oder NAME=WERT; leere\n"
          "Zeilen und Kommentare ab \"#\" z\u00e4hlen nicht. Drahtspulen: D bis zur\n"
          "Drahtmitte, d der blanke Draht (1,83m), er die Permittivit\u00e4t des\n"
@@ -102,6 +103,8 @@ std::string CalculatorUsage() {
          "                           und L auch Kennwiderstand Z0 und Blindwiderstand X\n"
          "  -h, --help               zeigt diese Hilfe an\n"
          "  -v, --version            zeigt die Version an\n"
+         "Lange Optionen gelten auch abgek\u00fcrzt, solange eindeutig (--form=json);\n"
+         "ihre Werte wie Einheiten und Reihen in beliebiger Schreibung.\n"
          "\n"
          "Exit-Status: 0, wenn jede Zeile berechnet wurde, 1, wenn eine scheiterte,\n"
          "2 bei falschem Aufruf. Mehr in: man tavelin-calc\n";

@@ -10,7 +10,7 @@
 namespace tavelin::calc {
 
 inline constexpr const char* CalculatorUsageLine =
-    "Aufruf: tavelin-calc [OPTION...] BEFEHL NAME=WERT... | -\n";
+    "Aufruf: tavelin-calc [OPTION...] BEFEHL NAME=WERT... | [DATEI...|-]\n";
 
 // A command's knowns as the help names them, the optional ones in
 // brackets: "D=… l=… N=… d=… [er=…]".

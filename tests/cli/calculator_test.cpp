@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -312,7 +313,9 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
       {"f", "L=10u", "C=1n..10n"},      // no series
       {"f", "L=10u", "C=0..10n@E3"},    // from 0
       {"f", "L=10u", "C=-1n..10n@E3"},  // from below 0
-      {"f", "-", "extra"},
+      {"f", "-", "4,7u"},
+      {"--m=free", "srf", "D=1", "l=1", "N=1", "d=0,1"},  // --model or --mount
+      {"-x", "f", "L=1", "C=1"},
       {"f", "L=1u", "-"},
       {"--raw=x", "f", "L=1", "C=1"},
       {"--raw", "--unit=MHz", "f", "L=1", "C=1"},
@@ -330,6 +333,33 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
                 "tavelin-calc: C: der Bereich »-1n..10n« beginnt nicht \u00fcber 0; eine Reihe hat nur "
                 "Werte \u00fcber 0\n"),
             0u);
+}
+
+// Options and operands as GNU tools take them: a long option by a prefix
+// that names only it, short ones together, values in any case, and files
+// whose rows to read where "-" stands.
+TEST(Calculator, TakesOptionsAndFilesAsGnuToolsDo) {
+  EXPECT_EQ(Calc({"--form=JSON", "f", "L=1u", "C=1n"}).output.substr(0, 15), "{\"L\":\"0.000001\"");
+  EXPECT_EQ(Calc({"--mod", "NAGAOKA", "coil", "D=10m", "l=12m", "N=5"}).output, "149.455 nH\n");
+  EXPECT_EQ(Calc({"--hel"}).status, 0);
+  EXPECT_EQ(Calc({"--vers"}).output.rfind("tavelin-calc ", 0), 0u);
+  EXPECT_EQ(Calc({"-vh"}).output.rfind("tavelin-calc ", 0), 0u);
+  EXPECT_EQ(Calc({"--m=free", "f"}).errors.rfind("tavelin-calc: mehrdeutige Option »--m« (--model, --mount)\n", 0), 0u);
+
+  const std::string folder = testing::TempDir();
+  const std::string first = folder + "tavelin-rows-1.txt", second = folder + "tavelin-rows-2.txt";
+  std::ofstream(first) << "4,7u 2,2n\n10u 0\n";
+  std::ofstream(second) << "1u 1n\n";
+  const Result files = Calc({"f", first, "-", second}, "10u 1n\n");
+  EXPECT_EQ(files.output, "1.565 MHz\nError\n1.592 MHz\n5.033 MHz\n");
+  EXPECT_EQ(files.errors, "tavelin-calc: " + first + ", Zeile 2: C: Error, invalid input data [0] !\n");
+  const Result missing = Calc({"f", folder + "no-such-rows.txt"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.errors.rfind("tavelin-calc: Fehler beim Lesen der Eingabe: " + folder + "no-such-rows.txt: ", 0), 0u);
+  // A text that is no value among values is a known its row rejects.
+  EXPECT_EQ(Calc({"f", "4x7u", "1n"}).errors, "tavelin-calc: L: Error, invalid input data [2] !\n");
+  std::remove(first.c_str());
+  std::remove(second.c_str());
 }
 
 TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
