@@ -61,6 +61,34 @@ std::optional<StandardValue> WholeTurns(Extended turns, bool above) {
   return StandardValue{std::to_string(whole), whole, std::nullopt};
 }
 
+// The first of `ways` to give a normal number, else the first one's result
+// (none where it fails). A failure clears the flags as it is thrown, so each
+// way starts clean.
+template <typename First, typename... Others>
+std::optional<Extended> FirstNormal(const First& first, const Others&... others) {
+  const auto normal = [](Extended value) {
+    const int exponent = EncodingOf(value).signAndExponent & 0x7FFF;
+    return exponent != 0 && exponent != 0x7FFF;
+  };
+  std::optional<Extended> firstResult;
+  try {
+    firstResult = Checked(first());
+    if (normal(*firstResult)) return firstResult;
+  } catch (const FloatingPointFailure&) {
+  }
+  std::optional<Extended> result;
+  const auto tried = [&](const auto& way) {
+    try {
+      result = Checked(way());
+      return normal(*result);
+    } catch (const FloatingPointFailure&) {
+      return false;
+    }
+  };
+  if ((tried(others) || ...)) return result;
+  return firstResult;
+}
+
 std::optional<StandardValue> FromSeries(const std::optional<SeriesValue>& value) {
   if (!value) return std::nullopt;
   return StandardValue{value->text, value->value, std::nullopt};
@@ -86,9 +114,13 @@ std::optional<Refusal> RefusalOf(const QuestionForm& form, const Answer& knowns,
                                  Mounting mounting) {
   fpu::Scope scope;
   for (int i = 0; i < form.knownCount; ++i) {
-    if (knowns[form.knowns[i]] < 0)
-      return Refusal{form.knowns[i], std::string(SymbolOf(form.knowns[i])) +
-                                         ": negativer Wert, nur positive Werte sind m\u00f6glich"};
+    const Quantity quantity = form.knowns[i];
+    const std::string name(SymbolOf(quantity));
+    if (knowns[quantity] < 0)
+      return Refusal{quantity, name + ": negativer Wert, nur positive Werte sind m\u00f6glich"};
+    // The reader takes exponents from 5120 on as infinity.
+    if (knowns[quantity] == Infinity)
+      return Refusal{quantity, name + ": unendlich, nur endliche Werte sind m\u00f6glich"};
   }
   if (!form.refuse) return std::nullopt;
   return form.refuse(form, knowns, mounting);
@@ -109,16 +141,20 @@ std::optional<Refusal> RefusalOfSolved(const QuestionForm& form, const Answer& a
 
 void AddImpedanceAndReactance(Answer& answer) {
   fpu::Scope scope;
-  const Extended inductance = answer[Q::Inductance];
-  try {
-    answer.Set(Q::Impedance, Checked(Sqrt(Checked(inductance / answer[Q::Capacitance]))));
-  } catch (const FloatingPointFailure&) {
-  }
-  try {
-    const Extended omega = Checked(answer[Q::Frequency] * TwoPi);
-    answer.Set(Q::Reactance, Checked(omega * inductance));
-  } catch (const FloatingPointFailure&) {
-  }
+  const Extended inductance = answer[Q::Inductance], capacitance = answer[Q::Capacitance];
+  const Extended frequency = answer[Q::Frequency];
+  // √(L / C) and f·2π·L as the window would compute them, or where a step
+  // leaves the range or falls below the normal numbers, in an order whose
+  // steps stay in it, so that each fails only where its value does.
+  if (const std::optional<Extended> impedance =
+          FirstNormal([&] { return Sqrt(Checked(inductance / capacitance)); },
+                      [&] { return Checked(Sqrt(inductance) / Sqrt(capacitance)); }))
+    answer.Set(Q::Impedance, *impedance);
+  if (const std::optional<Extended> reactance =
+          FirstNormal([&] { return Checked(Checked(frequency * TwoPi) * inductance); },
+                      [&] { return Checked(Checked(frequency * inductance) * TwoPi); },
+                      [&] { return Checked(frequency * Checked(inductance * TwoPi)); }))
+    answer.Set(Q::Reactance, *reactance);
 }
 
 StandardValues NearestStandardValues(const QuestionForm& form, const Series& series,

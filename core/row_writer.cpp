@@ -47,14 +47,15 @@ std::vector<Word> Words(const RowLayout& invocation) {
 
 // A failed row's known as its column holds it: the value read, as a
 // computed row writes it, or the text as given (UTF-8) where it reads as
-// none.
+// none or as infinity.
 std::string KnownCell(const RowOutcome& row, int known) {
   if (static_cast<std::size_t>(known) >= row.texts.size()) return {};
   const std::string_view text = row.texts[known];
   try {
     fpu::Scope scope;
     const QuantityRead read = ReadQuantityValue(text);
-    if (read.value != 0) return ShortestDecimal(read.value);
+    if (read.value != 0 && read.value != Infinity && read.value != -Infinity)
+      return ShortestDecimal(read.value);
   } catch (const FloatingPointFailure&) {
   }
   return Windows1252ToUtf8(text);
@@ -146,13 +147,14 @@ class TableLayout {
   void Fields(const RowOutcome& row, std::vector<std::string>& fields) const {
     fields.clear();
     if (!row.answer) {
-      for (int i = 0; i < layout_.form->knownCount; ++i) fields.push_back(EscapedText(KnownCell(row, i)));
+      for (int i = 0; i < layout_.form->knownCount; ++i)
+        fields.push_back(EscapedText(KnownCell(row, i)));
       fields.resize(columns_.size() + words_.size() + (layout_.series ? (gives_ ? 4 : 2) : 0));
       fields.push_back(EscapedText(row.failure));
       return;
     }
     for (const Quantity quantity : columns_)
-      fields.push_back(ShortestDecimal((*row.answer)[quantity]));
+      fields.push_back(row.answer->Has(quantity) ? ShortestDecimal((*row.answer)[quantity]) : "");
     for (const Word& word : words_) fields.emplace_back(word.of(*row.answer));
     if (row.standard) {
       for (const std::optional<StandardValue>* side :

@@ -79,14 +79,16 @@ RangeEnds ReadEnds(const KnownRange& range) {
 std::string QuotedRange(const KnownRange& range) { return Quoted(range.typed); }
 
 // Why a range cannot be walked before it is read any further: it starts at
-// 0 (read as the window reads a zero, at position 0) or below, where no
-// series has values.
-std::optional<RowError> StartsAboveZero(const KnownRange& range) {
+// 0 (read as the window reads a zero, at position 0) or below, or it
+// reaches infinity, where no series has values.
+std::optional<RowError> OutsideEverySeries(const KnownRange& range) {
+  const std::string opening = (range.name.empty() ? "" : std::string(range.name) + ": ") +
+                              "der Bereich " + QuotedRange(range);
   const QuantityRead low = ReadQuantityValue(range.low);
   if (low.value < 0 || (low.value == 0 && low.position == 0))
-    return RowError{(range.name.empty() ? "" : std::string(range.name) + ": ") + "der Bereich " +
-                    QuotedRange(range) +
-                    " beginnt nicht \u00fcber 0; eine Reihe hat nur Werte \u00fcber 0"};
+    return RowError{opening + " beginnt nicht \u00fcber 0; eine Reihe hat nur Werte \u00fcber 0"};
+  if (low.value == Infinity || ReadQuantityValue(range.high).value == Infinity)
+    return RowError{opening + " reicht bis unendlich; eine Reihe hat nur endliche Werte"};
   return std::nullopt;
 }
 
@@ -162,7 +164,7 @@ std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns) {
     const auto* range = std::get_if<KnownRange>(&known);
     if (!range) continue;
     try {
-      if (std::optional<RowError> error = StartsAboveZero(*range)) return error;
+      if (std::optional<RowError> error = OutsideEverySeries(*range)) return error;
       const RangeEnds ends = ReadEnds(*range);
       if (ends.message.empty() && ends.low > ends.high)
         return RowError{"der Bereich " + QuotedRange(*range) +
@@ -185,7 +187,7 @@ std::optional<RowError> Rows::Start(const std::vector<KnownValue>& knowns) {
       continue;
     }
     try {
-      if (std::optional<RowError> error = StartsAboveZero(*range)) return error;
+      if (std::optional<RowError> error = OutsideEverySeries(*range)) return error;
       const RangeEnds ends = ReadEnds(*range);
       if (!ends.message.empty()) return RowError{ends.message};
       const std::optional<SeriesValue> first = NeighboursInSeries(*range->series, ends.low).above;

@@ -14,6 +14,7 @@
 
 #include "app/cli/Usage.h"
 #include "core/calculators.h"
+#include "core/quantity.h"
 #include "tests/core/window_examples.h"
 
 namespace tavelin::calc {
@@ -77,11 +78,17 @@ Result Calc(const std::vector<std::string>& arguments, const std::string& input 
   return {status, out.text, err.text};
 }
 
-// A known the window computes with and tavelin-calc refuses: "-208n".
-bool Negative(const std::vector<std::string>& knowns) {
-  return std::any_of(knowns.begin(), knowns.end(), [](const std::string& known) {
-    const std::size_t value = known.find_first_not_of(' ', known.find('=') + 1);
-    return value != std::string::npos && known[value] == '-';
+// A known the window computes with and tavelin-calc refuses: a negative
+// one ("-208n") or one read as infinity ("1e6000").
+bool Refused(const std::vector<std::string>& knowns) {
+  return std::any_of(knowns.begin() + 1, knowns.end(), [](const std::string& known) {
+    try {
+      fpu::Scope scope;
+      const Extended value = ReadQuantityValue(known.substr(known.find('=') + 1)).value;
+      return value < 0 || value == Infinity;
+    } catch (const FloatingPointFailure&) {
+      return false;
+    }
   });
 }
 
@@ -92,7 +99,7 @@ TEST(Calculator, WritesTheWindowsTextsForItsExamples) {
     SCOPED_TRACE(knowns[1] + " " + knowns[2]);
     std::vector<std::string> raw = {"--raw"};
     raw.insert(raw.end(), knowns.begin(), knowns.end());
-    if (Negative(knowns)) {
+    if (Refused(knowns)) {
       EXPECT_EQ(Calc(raw).output, "Error\n");
       continue;
     }
@@ -109,7 +116,7 @@ TEST(Calculator, WritesTheWindowsTextsForItsExamples) {
     SCOPED_TRACE(knowns[1] + " " + knowns[2] + " " + knowns[3]);
     std::vector<std::string> raw = {"--raw"};
     raw.insert(raw.end(), knowns.begin(), knowns.end());
-    if (Negative(knowns)) {
+    if (Refused(knowns)) {
       EXPECT_EQ(Calc(raw).output, "Error\n");
       continue;
     }
@@ -175,9 +182,49 @@ TEST(Calculator, MachineFormatsLoseNothing) {
   EXPECT_EQ(Calc({"--format=json", "f", "L=1e4000", "C=1e4000"}).output,
             "{\"L\":\"1.00000000000000000006e+4000\",\"C\":\"1.00000000000000000006e+4000\","
             "\"error\":\"Gleitkommaüberlauf.\"}\n");
-  // X = 0 · ∞ has no value: left out, as the window shows f = 0.
-  EXPECT_EQ(Calc({"--format=json", "f", "L=1e6000", "C=16p"}).output,
-            "{\"L\":\"inf\",\"C\":\"1.6e-11\",\"f\":\"0\",\"Z0\":\"inf\"}\n");
+}
+
+// Values beyond the range follow one rule in every format: an infinite
+// known is refused by name, a report fails only where its true value
+// leaves the range, a range cannot reach infinity.
+TEST(Calculator, ValuesBeyondTheRangeFollowOneRule) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output, errors;
+    int status;
+  } rows[] = {
+      {{"--format=json", "f", "L=1e6000", "C=16p"},
+       "{\"L\":\"1e6000\",\"C\":\"1.6e-11\",\"error\":\"L: unendlich, nur endliche Werte sind "
+       "m\u00f6glich\"}\n",
+       "tavelin-calc: L: unendlich, nur endliche Werte sind m\u00f6glich\n",
+       1},
+      {{"coil", "D=1e6000", "l=1", "N=1"},
+       "Error\n",
+       "tavelin-calc: D: unendlich, nur endliche Werte sind m\u00f6glich\n",
+       1},
+      {{"--format=tsv", "f", "L=1e4000", "C=1e-4000"},
+       "L\tC\tf\tZ0\tX\terror\n1.00000000000000000006e+4000\t1e-4000\t0.15915494309189533577\t"
+       "1.00000000000000000006e+4000\t1.00000000000000000006e+4000\t\n",
+       "",
+       0},
+      {{"--format=json", "C", "f=1e-2000", "L=1e-900"},
+       "{\"f\":\"1e-2000\",\"L\":\"1e-900\",\"C\":\"2.5330295910584442862e+4898\","
+       "\"Z0\":\"6.2831853071795864764e-2900\",\"X\":\"6.283185307179586477e-2900\"}\n",
+       "",
+       0},
+      {{"f", "L=1u", "C=1n..1e6000@E3"},
+       "",
+       "tavelin-calc: C: der Bereich \u00bb1n..1e6000\u00ab reicht bis unendlich; eine Reihe hat "
+       "nur endliche Werte\n",
+       2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.arguments[1]);
+    const Result result = Calc(row.arguments);
+    EXPECT_EQ(result.output, row.output);
+    EXPECT_EQ(result.errors.substr(0, result.errors.find('\n') + 1), row.errors);
+    EXPECT_EQ(result.status, row.status);
+  }
 }
 
 TEST(Calculator, RangesGiveARowForEveryCombination) {
@@ -211,16 +258,20 @@ TEST(Calculator, FailedRowsKeepTheirKnowns) {
   };
   const Result text = Calc(sweep);
   EXPECT_EQ(text.status, 1);
-  EXPECT_EQ(text.output.substr(text.output.find('\n') + 1), "f=220M  Error\nf=470M  Error\nf=1G  Error\n");
+  EXPECT_EQ(text.output.substr(text.output.find('\n') + 1),
+            "f=220M  Error\nf=470M  Error\nf=1G  Error\n");
   EXPECT_EQ(text.errors.substr(0, text.errors.find('\n') + 1),
             "tavelin-calc: f=220M: f: oberhalb der Eigenresonanz\n");
-  EXPECT_EQ(with("csv"), "0.02,0.02,10,0.0017999999999999999999,1000000000,1,,,,,,,,,,,"
-                         "f: oberhalb der Eigenresonanz\n");
-  EXPECT_EQ(with("json"), "{\"D\":\"0.02\",\"l\":\"0.02\",\"N\":\"10\","
-                          "\"d\":\"0.0017999999999999999999\",\"f\":\"1000000000\",\"er\":\"1\","
-                          "\"error\":\"f: oberhalb der Eigenresonanz\"}\n");
+  EXPECT_EQ(with("csv"),
+            "0.02,0.02,10,0.0017999999999999999999,1000000000,1,,,,,,,,,,,"
+            "f: oberhalb der Eigenresonanz\n");
+  EXPECT_EQ(with("json"),
+            "{\"D\":\"0.02\",\"l\":\"0.02\",\"N\":\"10\","
+            "\"d\":\"0.0017999999999999999999\",\"f\":\"1000000000\",\"er\":\"1\","
+            "\"error\":\"f: oberhalb der Eigenresonanz\"}\n");
   const Result overflow = Calc({"f", "L=1e4000", "C=1e3999..1,5e3999@E6"});
-  EXPECT_EQ(overflow.output, "C=1e3999  Gleitkomma\u00fcberlauf.\nC=1,5e3999  Gleitkomma\u00fcberlauf.\n");
+  EXPECT_EQ(overflow.output,
+            "C=1e3999  Gleitkomma\u00fcberlauf.\nC=1,5e3999  Gleitkomma\u00fcberlauf.\n");
   EXPECT_EQ(overflow.errors.substr(0, overflow.errors.find('\n') + 1),
             "tavelin-calc: C=1e3999: Gleitkomma\u00fcberlauf.\n");
 }
@@ -329,9 +380,10 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
     EXPECT_NE(result.errors.find("\nAufruf: tavelin-calc"), std::string::npos) << result.errors;
   }
   EXPECT_EQ(Calc({"f", "L=1", "L=2"}).errors.find("tavelin-calc: »L« ist zweimal angegeben\n"), 0u);
-  EXPECT_EQ(Calc({"f", "L=10u", "C=-1n..10n@E3"}).errors.find(
-                "tavelin-calc: C: der Bereich »-1n..10n« beginnt nicht \u00fcber 0; eine Reihe hat nur "
-                "Werte \u00fcber 0\n"),
+  EXPECT_EQ(Calc({"f", "L=10u", "C=-1n..10n@E3"})
+                .errors.find("tavelin-calc: C: der Bereich »-1n..10n« beginnt nicht \u00fcber 0; "
+                             "eine Reihe hat nur "
+                             "Werte \u00fcber 0\n"),
             0u);
 }
 
@@ -344,7 +396,9 @@ TEST(Calculator, TakesOptionsAndFilesAsGnuToolsDo) {
   EXPECT_EQ(Calc({"--hel"}).status, 0);
   EXPECT_EQ(Calc({"--vers"}).output.rfind("tavelin-calc ", 0), 0u);
   EXPECT_EQ(Calc({"-vh"}).output.rfind("tavelin-calc ", 0), 0u);
-  EXPECT_EQ(Calc({"--m=free", "f"}).errors.rfind("tavelin-calc: mehrdeutige Option »--m« (--model, --mount)\n", 0), 0u);
+  EXPECT_EQ(Calc({"--m=free", "f"})
+                .errors.rfind("tavelin-calc: mehrdeutige Option »--m« (--model, --mount)\n", 0),
+            0u);
 
   const std::string folder = testing::TempDir();
   const std::string first = folder + "tavelin-rows-1.txt", second = folder + "tavelin-rows-2.txt";
@@ -352,10 +406,13 @@ TEST(Calculator, TakesOptionsAndFilesAsGnuToolsDo) {
   std::ofstream(second) << "1u 1n\n";
   const Result files = Calc({"f", first, "-", second}, "10u 1n\n");
   EXPECT_EQ(files.output, "1.565 MHz\nError\n1.592 MHz\n5.033 MHz\n");
-  EXPECT_EQ(files.errors, "tavelin-calc: " + first + ", Zeile 2: C: Error, invalid input data [0] !\n");
+  EXPECT_EQ(files.errors,
+            "tavelin-calc: " + first + ", Zeile 2: C: Error, invalid input data [0] !\n");
   const Result missing = Calc({"f", folder + "no-such-rows.txt"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.errors.rfind("tavelin-calc: Fehler beim Lesen der Eingabe: " + folder + "no-such-rows.txt: ", 0), 0u);
+  EXPECT_EQ(missing.errors.rfind(
+                "tavelin-calc: Fehler beim Lesen der Eingabe: " + folder + "no-such-rows.txt: ", 0),
+            0u);
   // A text that is no value among values is a known its row rejects.
   EXPECT_EQ(Calc({"f", "4x7u", "1n"}).errors, "tavelin-calc: L: Error, invalid input data [2] !\n");
   std::remove(first.c_str());
@@ -452,8 +509,9 @@ TEST(Calculator, AnswersTheWoundCoilsQuestions) {
     EXPECT_EQ(result.status, 0);
   }
   // The permittivity may be left out of a line too, by name or by place.
-  EXPECT_EQ(Calc({"srf", "-"}, "20m 20m 10 1,8m\nD=20m l=20m N=10 d=1,8m er=2,25\n"
-                               "20m 20m 10 1,8m 2,25\n")
+  EXPECT_EQ(Calc({"srf", "-"},
+                 "20m 20m 10 1,8m\nD=20m l=20m N=10 d=1,8m er=2,25\n"
+                 "20m 20m 10 1,8m 2,25\n")
                 .output,
             "194.595 MHz  mount=free\n169.608 MHz  mount=free\n169.608 MHz  mount=free\n");
 }
@@ -473,7 +531,8 @@ TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
       {{"srf", "D=1m", "l=20m", "N=5", "d=0,5m"},
        "l: die Steigung l/N ist nicht kleiner als der Umfang \u03c0D"},
       {{"srf", "D=100m", "l=1m", "N=10", "d=0,05m"},
-       "l: l/D kleiner als 0,1, k\u00fcrzer als jede Spule, deren Eigenkapazit\u00e4t gemessen ist"},
+       "l: l/D kleiner als 0,1, k\u00fcrzer als jede Spule, deren Eigenkapazit\u00e4t gemessen "
+       "ist"},
       {{"--mount=grounded", "srf", "D=2m", "l=120m", "N=100", "d=1m"},
        "l: l/D gr\u00f6\u00dfer als 50, l\u00e4nger als jede Spule in Medhursts Tabelle der "
        "Eigenkapazit\u00e4t"},
@@ -538,19 +597,24 @@ TEST(Calculator, HelpAndReadmeListTheTablesCommands) {
   std::istringstream usage(CalculatorUsage());
   bool listing = false;
   for (std::string line; std::getline(usage, line);) {
-    if (line == "Befehle:") listing = true;
-    else if (line.empty()) listing = false;
-    else if (listing && line.rfind("    ", 0) != 0) help.push_back(squeezed(line.substr(2)));
+    if (line == "Befehle:")
+      listing = true;
+    else if (line.empty())
+      listing = false;
+    else if (listing && line.rfind("    ", 0) != 0)
+      help.push_back(squeezed(line.substr(2)));
   }
   ASSERT_EQ(help.size(), commands.size());
-  for (std::size_t i = 0; i < help.size(); ++i) EXPECT_EQ(help[i].rfind(commands[i], 0), 0u) << help[i];
+  for (std::size_t i = 0; i < help.size(); ++i)
+    EXPECT_EQ(help[i].rfind(commands[i], 0), 0u) << help[i];
 #ifdef TAVELIN_README
   std::ifstream readme(TAVELIN_README);
   std::vector<std::string> rows;
   for (std::string line; std::getline(readme, line);) {
     if (line.rfind("| `", 0) != 0) continue;
     // | `srf` | `D= l= N= d= [er=]` | ... |
-    const std::size_t command = line.find('`') + 1, knowns = line.find('`', line.find("| `", 2)) + 1;
+    const std::size_t command = line.find('`') + 1,
+                      knowns = line.find('`', line.find("| `", 2)) + 1;
     rows.push_back(line.substr(command, line.find('`', command) - command) + " " +
                    line.substr(knowns, line.find('`', knowns) - knowns));
   }
@@ -589,11 +653,14 @@ TEST(Calculator, TextsFromTheInputAreMadeSafe) {
   // Outside JSON every place escapes a byte alike: the error stream and a
   // table's cells, controls and bytes that are no UTF-8.
   const Result tsv = Calc({"--format=tsv", "f", "-"}, "L=4\x01u C=1n\nL=1 \xFF=2\n");
-  EXPECT_EQ(tsv.output, "L\tC\tf\tZ0\tX\terror\n"
-                        "4\\x01u\t1e-9\t\t\t\tL: Error, invalid input data [2] !\n"
-                        "\t\t\t\t\tunbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
-  EXPECT_EQ(tsv.errors, "tavelin-calc: Zeile 1: L: Error, invalid input data [2] !\n"
-                        "tavelin-calc: Zeile 2: unbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
+  EXPECT_EQ(tsv.output,
+            "L\tC\tf\tZ0\tX\terror\n"
+            "4\\x01u\t1e-9\t\t\t\tL: Error, invalid input data [2] !\n"
+            "\t\t\t\t\tunbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
+  EXPECT_EQ(
+      tsv.errors,
+      "tavelin-calc: Zeile 1: L: Error, invalid input data [2] !\n"
+      "tavelin-calc: Zeile 2: unbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
 }
 
 TEST(Calculator, StreamsAreKeptAsUnixToolsKeepThem) {

@@ -2,7 +2,9 @@
 #include "tests/reference/design.h"
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "tests/reference/calculators.h"
 #include "tests/reference/decimal.h"
@@ -27,6 +29,27 @@ constexpr Command Commands[] = {
 // The coil's fields come first, in the window's order N, D, l.
 int ReadingRank(std::string_view symbol) {
   return symbol == "N" ? 0 : symbol == "D" ? 1 : symbol == "l" ? 2 : 3;
+}
+
+// The first way whose result is a normal number, else the first one's
+// result; none where that fails.
+std::optional<Bits> FirstNormal(std::initializer_list<std::function<Bits()>> ways) {
+  const auto normal = [](Bits x) {
+    const int exponent = x.signAndExponent & 0x7FFF;
+    return exponent != 0 && exponent != 0x7FFF;
+  };
+  std::optional<Bits> first;
+  bool isFirst = true;
+  for (const auto& way : ways) {
+    try {
+      const Bits result = way();
+      if (normal(result)) return result;
+      if (isFirst) first = result;
+    } catch (const FailureRaised&) {
+    }
+    isFirst = false;
+  }
+  return first;
 }
 
 // Digits d1 d2 … of 0.d1d2… × 10^exponent.
@@ -95,14 +118,15 @@ Solution Solve(std::string_view command, const std::vector<std::string>& knowns)
       }
     }
     if (form->count == 2) {  // each left out where it fails
-      try {
-        value["Z0"] = Sqrt(Divide(value["L"], value["C"]));
-      } catch (const FailureRaised&) {
-      }
-      try {
-        value["X"] = Multiply(Multiply(value["f"], TwoPi), value["L"]);
-      } catch (const FailureRaised&) {
-      }
+      const Bits l = value["L"], c = value["C"], f = value["f"];
+      if (const std::optional<Bits> z0 = FirstNormal(
+              {[&] { return Sqrt(Divide(l, c)); }, [&] { return Divide(Sqrt(l), Sqrt(c)); }}))
+        value["Z0"] = *z0;
+      if (const std::optional<Bits> x =
+              FirstNormal({[&] { return Multiply(Multiply(f, TwoPi), l); },
+                           [&] { return Multiply(Multiply(f, l), TwoPi); },
+                           [&] { return Multiply(f, Multiply(l, TwoPi)); }}))
+        value["X"] = *x;
     }
     for (const std::string_view symbol : Symbols)
       if (value.count(symbol))
