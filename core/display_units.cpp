@@ -4,6 +4,7 @@
 #include "core/ascii.h"
 #include "core/calculators.h"
 #include "core/decimal.h"
+#include "core/shortest_decimal.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
@@ -16,24 +17,29 @@ constexpr DisplayUnit FrequencyDisplay[] = {
     {FrequencyUnits[1].text, FrequencyUnits[1].factor, true},
     {FrequencyUnits[2].text, FrequencyUnits[2].factor, true},
     {FrequencyUnits[3].text, FrequencyUnits[3].factor, true},
-    {FrequencyUnits[4].text, FrequencyUnits[4].factor, true}};
+    {FrequencyUnits[4].text, FrequencyUnits[4].factor, true},
+    {"mHz", 1'000, false}, {"uHz", 1'000'000, false}};
 constexpr DisplayUnit InductanceDisplay[] = {
     {InductanceUnits[5].text, InductanceUnits[5].factor, false},
     {InductanceUnits[4].text, InductanceUnits[4].factor, false},
     {InductanceUnits[3].text, InductanceUnits[3].factor, false},
     {InductanceUnits[2].text, InductanceUnits[2].factor, false},
-    {InductanceUnits[1].text, InductanceUnits[1].factor, false}};
+    {InductanceUnits[1].text, InductanceUnits[1].factor, false},
+    {"fH", 1'000'000'000'000'000, false}};
 constexpr DisplayUnit CapacitanceDisplay[] = {
     {"F", 1, false}, {"mF", 1'000, false}, {"uF", 1'000'000, false},
     {"nF", 1'000'000'000, false}, {"pF", 1'000'000'000'000, false},
-    {"fF", 1'000'000'000'000'000, false}};
+    {"fF", 1'000'000'000'000'000, false}, {"aF", 1'000'000'000'000'000'000, false}};
 constexpr DisplayUnit SelfCapacitanceDisplay[] = {
-    {"pF", 1'000'000'000'000, false}, {"fF", 1'000'000'000'000'000, false}};
-constexpr DisplayUnit LengthDisplay[] = {{"m", 1, false}, {"mm", 1'000, false}};
+    {"pF", 1'000'000'000'000, false}, {"fF", 1'000'000'000'000'000, false},
+    {"aF", 1'000'000'000'000'000'000, false}};
+constexpr DisplayUnit LengthDisplay[] = {
+    {"m", 1, false}, {"mm", 1'000, false}, {"um", 1'000'000, false}};
 constexpr DisplayUnit NumberDisplay[] = {{"", 1, false}};
 constexpr DisplayUnit TurnsDisplay[] = {{"Wnd", 1, false}};
 constexpr DisplayUnit OhmDisplay[] = {
-    {"MOhm", 1'000'000, true}, {"kOhm", 1'000, true}, {"Ohm", 1, true}, {"mOhm", 1'000, false}};
+    {"MOhm", 1'000'000, true}, {"kOhm", 1'000, true}, {"Ohm", 1, true}, {"mOhm", 1'000, false},
+    {"uOhm", 1'000'000, false}};
 // clang-format on
 
 }  // namespace
@@ -114,7 +120,14 @@ std::string Rescaled(Quantity quantity, Extended value, const DisplayUnit* unit)
       }
     }
   }
-  std::string text = FormatFixed(Checked(rescale(*unit)), 3);
+  const Extended rescaled = Checked(rescale(*unit));
+  // Below 1 in the smallest unit: 3 decimals would lose the digits.
+  if (chosen && unit == &units.back() && rescaled != 0 && rescaled < 1 && rescaled > -1) {
+    std::string text = SignificantDecimal(rescaled, 4);
+    if (!unit->text.empty()) text.append(" ").append(unit->text);
+    return text;
+  }
+  std::string text = FormatFixed(rescaled, 3);
   // Rounded up to a thousand: the next larger unit shows it as 1.000.
   const std::string_view shown = text;
   if (chosen && unit != units.data() && (shown == "1000.000" || shown == "-1000.000")) {

@@ -313,4 +313,55 @@ std::string ShortestDecimalByBigIntegers(Extended value) {
   return text;
 }
 
+std::string SignificantDecimal(Extended value, int count) {
+  const std::string shortest = ShortestDecimal(value);
+  const bool negative = shortest[0] == '-';
+  const std::string_view magnitude = std::string_view(shortest).substr(negative ? 1 : 0);
+  if (magnitude == "inf" || magnitude == "nan") return shortest;
+  // The shortest text as 0.d1d2… × 10^exponent.
+  std::string digits;
+  const std::size_t e = magnitude.find('e');
+  const std::string_view mantissa = magnitude.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  int exponent = static_cast<int>(point == std::string_view::npos ? mantissa.size() : point);
+  for (const char c : mantissa)
+    if (c != '.') digits += c;
+  const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
+  digits.erase(0, leading);
+  exponent -= static_cast<int>(leading);
+  if (e != std::string_view::npos) {
+    int shift = 0;
+    std::from_chars(magnitude.data() + e + 2, magnitude.data() + magnitude.size(), shift);
+    exponent += magnitude[e + 1] == '-' ? -shift : shift;
+  }
+  if (digits.empty()) return shortest;  // a zero
+  count = std::clamp(count, 1, 21);
+  // Half-up at the count-th digit, carrying.
+  const bool up = static_cast<int>(digits.size()) > count && digits[count] >= '5';
+  digits.resize(count, '0');
+  if (up) {
+    int i = count - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  std::string text = negative ? "-" : "";
+  if (-3 <= exponent && exponent <= 0) {
+    text.append("0.").append(-exponent, '0').append(digits);
+  } else if (0 < exponent && exponent <= count) {
+    text.append(digits, 0, exponent);
+    if (exponent < count) text.append(".").append(digits, exponent);
+  } else {
+    text += digits[0];
+    if (count > 1) text.append(".").append(digits, 1);
+    text.append(exponent - 1 >= 0 ? "e+" : "e-").append(std::to_string(std::abs(exponent - 1)));
+  }
+  return text;
+}
+
 }  // namespace tavelin::inline TAVELIN_BACKEND

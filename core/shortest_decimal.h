@@ -25,6 +25,12 @@ std::string ShortestDecimal(Extended value);
 // The same text, appended to `text`.
 void AppendShortestDecimal(Extended value, std::string& text);
 
+// The shortest decimal rounded half-up to `count` significant digits
+// (1 to 21), trailing zeros kept: plain from 1e-4 up to below 10^count,
+// otherwise with an exponent. Infinities and NaNs as ShortestDecimal has them.
+//   0.0015915494 -> "0.001592" (4);  1.5915494e-7 -> "1.592e-7";  0.5 -> "0.5000"
+std::string SignificantDecimal(Extended value, int count);
+
 // The same text from integers of any size alone. ShortestDecimal computes
 // most values in 128 bits instead; this is the yardstick that path meets.
 std::string ShortestDecimalByBigIntegers(Extended value);

@@ -371,7 +371,7 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
       {"--raw=x", "f", "L=1", "C=1"},
       {"--raw", "--unit=MHz", "f", "L=1", "C=1"},
       {"--raw", "--format=csv", "f", "L=1", "C=1"},
-      {"--unit=mHz", "f", "L=1", "C=1"},
+      {"--unit=pF", "srf", "D=20m", "l=20m", "N=10", "d=1,8m"},
   };
   for (const std::vector<std::string>& call : calls) {
     const Result result = Calc(call);
@@ -446,7 +446,7 @@ TEST(Calculator, RefusesWhatCannotBeRightAndSaysWhy) {
       {{"C", "f=10G", "L=100n"}, "2.533 fF\n", ""},
       // No whole turn below 1: said, not dropped.
       {{"--series=E12", "N", "D=10m", "l=12m", "L=1n"},
-       "0.346 Wnd  below=keiner  above=1 (8.333 nH)\n",
+       "0.3464 Wnd  below=keiner  above=1 (8.333 nH)\n",
        ""},
       {{"--format=json", "--series=E12", "N", "D=10m", "l=12m", "L=1n"},
        "{\"D\":\"0.01\",\"l\":\"0.011999999999999999999\",\"L\":\"1e-9\","
@@ -635,10 +635,11 @@ TEST(Calculator, HelpAndReadmeListTheTablesCommands) {
 TEST(Calculator, UnitsAreNamedExactly) {
   EXPECT_EQ(Calc({"--unit=Mhz", "f", "L=4,7u", "C=2,2n"}).output, "1.565 MHz\n");
   EXPECT_EQ(Calc({"--unit=khz", "f", "L=4,7u", "C=2,2n"}).output, "1565.164 KHz\n");
-  const Result milli = Calc({"--unit=mHz", "f", "L=4,7u", "C=2,2n"});
-  EXPECT_EQ(milli.status, 2);
-  EXPECT_EQ(milli.errors.substr(0, milli.errors.find('\n')),
-            "tavelin-calc: unbekannte Einheit \u00bbmHz\u00ab f\u00fcr f (GHz MHz KHz Hz)");
+  EXPECT_EQ(Calc({"--unit=mhz", "f", "L=4,7u", "C=2,2n"}).output, "1565164043.367 mHz\n");
+  const Result femto = Calc({"--unit=fF", "f", "L=4,7u", "C=2,2n"});
+  EXPECT_EQ(femto.status, 2);
+  EXPECT_EQ(femto.errors.substr(0, femto.errors.find('\n')),
+            "tavelin-calc: unbekannte Einheit \u00bbfF\u00ab f\u00fcr f (GHz MHz KHz Hz mHz uHz)");
 }
 
 TEST(Calculator, TextsFromTheInputAreMadeSafe) {

@@ -81,13 +81,9 @@ TEST(Design, InversesReturnToWhereTheyStarted) {
       Answer knowns;
       knowns.Set(Q::Inductance, solved[Q::Inductance]);
       knowns.Set(Q::Capacitance, solved[Q::Capacitance]);
-      EXPECT_LE(RelativeUlps(Solve(Form("f"), knowns)[Q::Frequency],
-                             solved[Q::Frequency]),
-                4);
+      EXPECT_LE(RelativeUlps(Solve(Form("f"), knowns)[Q::Frequency], solved[Q::Frequency]), 4);
       knowns.Set(Q::Frequency, solved[Q::Frequency]);
-      EXPECT_LE(RelativeUlps(Solve(Form("L"), knowns)[Q::Inductance],
-                             solved[Q::Inductance]),
-                4);
+      EXPECT_LE(RelativeUlps(Solve(Form("L"), knowns)[Q::Inductance], solved[Q::Inductance]), 4);
     }
   }
 }
@@ -206,8 +202,8 @@ TEST(Design, ToroidIsTheCurrentSheet) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.henries);
     const Answer coil = *Ask("toroid", row.knowns);
-    EXPECT_LE(RelativeUlps(coil[Q::Inductance], ReadQuantity(row.henries, [](const std::string&) {})),
-              4);
+    EXPECT_LE(
+        RelativeUlps(coil[Q::Inductance], ReadQuantity(row.henries, [](const std::string&) {})), 4);
     Answer knowns = coil;
     EXPECT_LE(RelativeUlps(Solve(Form("toroid-N"), knowns)[Q::Turns], coil[Q::Turns]), 4);
   }
@@ -237,8 +233,7 @@ TEST(StandardValues, NearestPartsAndWhatEachGives) {
   EXPECT_EQ(l.below->text, "8,2m");
   EXPECT_EQ(l.above->text, "10m");
   EXPECT_FALSE(
-      NearestStandardValues(Form("coil"), e12, *Ask("coil", {"10m", "12m", "5"}))
-          .below->gives);
+      NearestStandardValues(Form("coil"), e12, *Ask("coil", {"10m", "12m", "5"})).below->gives);
 }
 
 TEST(DisplayUnits, RescaleAsTheWindowDoes) {
@@ -255,7 +250,13 @@ TEST(DisplayUnits, RescaleAsTheWindowDoes) {
       {Q::Frequency, "999999,6", nullptr, "1.000 MHz"},  // would read 1000.000 KHz
       {Q::Inductance, "999,9996n", nullptr, "1.000 uH"},
       {Q::Frequency, "999999,6", "KHz", "1000.000 KHz"},  // as asked
-      {Q::Frequency, "0,5", nullptr, "0.500 Hz"},
+      {Q::Frequency, "0,5", nullptr, "500.000 mHz"},
+      // Below 1 in the smallest unit: 4 significant digits.
+      {Q::Frequency, "159,15494n", nullptr, "0.1592 uHz"},
+      {Q::Capacitance, "2,5330296e-52", nullptr, "2.533e-34 aF"},
+      {Q::Quality, "0,0018716", nullptr, "0.001872"},
+      {Q::Quality, "0,99996", nullptr, "1.000"},
+      {Q::Frequency, "0,5", "Hz", "0.500 Hz"},  // as asked
       {Q::Frequency, "1e6000", nullptr, "+Inf GHz"},
       {Q::Inductance, "208,333n", nullptr, "208.333 nH"},
       {Q::Inductance, "-0,5", nullptr, "-500.000 mH"},
@@ -273,18 +274,18 @@ TEST(DisplayUnits, RescaleAsTheWindowDoes) {
     const DisplayUnit* unit = row.unit ? FindDisplayUnit(row.quantity, row.unit) : nullptr;
     EXPECT_EQ(Rescaled(row.quantity, value, unit), row.text);
   }
-  // Either case names a unit, but milli never becomes mega or back.
+  // Either case names a unit, but milli never becomes mega or back: "mhz"
+  // is millihertz.
   struct Name {
     Q quantity;
     const char* name;
     const char* unit;  // nullptr: none
   };
   const Name names[] = {
-      {Q::Frequency, "Mhz", "MHz"},   {Q::Frequency, "KHz", "KHz"},
-      {Q::Frequency, "khz", "KHz"},   {Q::Frequency, "ghz", "GHz"},
-      {Q::Frequency, "mHz", nullptr}, {Q::Frequency, "mhz", nullptr},
-      {Q::Frequency, "nF", nullptr},  {Q::Capacitance, "NF", "nF"},
-      {Q::Length, "MM", nullptr},     {Q::Impedance, "mohm", "mOhm"},
+      {Q::Frequency, "Mhz", "MHz"},   {Q::Frequency, "KHz", "KHz"}, {Q::Frequency, "khz", "KHz"},
+      {Q::Frequency, "ghz", "GHz"},   {Q::Frequency, "mHz", "mHz"}, {Q::Frequency, "mhz", "mHz"},
+      {Q::Frequency, "MHZ", "MHz"},   {Q::Capacitance, "AF", "aF"}, {Q::Frequency, "nF", nullptr},
+      {Q::Capacitance, "NF", "nF"},   {Q::Length, "MM", nullptr},   {Q::Impedance, "mohm", "mOhm"},
       {Q::Impedance, "MOHM", "MOhm"}, {Q::Inductance, "Uh", "uH"},
   };
   for (const Name& name : names) {
