@@ -87,6 +87,16 @@ class TextWriter : public RowWriter {
       Side(out, "below", row.standard->below);
       Side(out, "above", row.standard->above);
     }
+    // What else the row reports, each in the unit chosen for it, whatever
+    // --unit or --raw asked of the result: "Cs=624.724 fF".
+    for (int i = 0; i < form.reportCount; ++i) {
+      const Quantity report = form.reports[i];
+      if (answer.Has(report))
+        out.append("  ")
+            .append(SymbolOf(report))
+            .append("=")
+            .append(Rescaled(report, answer[report]));
+    }
     for (const Word& word : words_) {
       const std::string_view value = word.of(answer);
       if (!value.empty()) out.append("  ").append(word.name).append("=").append(value);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a row is written in each output format.
 //   text: the result as the window shows it, rescaled ("1.565 MHz") or raw
-//         ("87242574.469437922100"), then the standard values, and before
-//         it the knowns that came from ranges;
+//         ("87242574.469437922100"), then the standard values and the
+//         question's reports in units chosen for them ("Cs=624.724 fF"),
+//         and before it the knowns that came from ranges;
 //   tsv, csv: a header of quantity names, then every known and unknown in
 //         base units, nothing lost ("2.2e-9"), and an error column;
 //   json: one object per line, the same values as strings.

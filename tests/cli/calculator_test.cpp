@@ -482,14 +482,23 @@ TEST(Calculator, AnswersTheWoundCoilsQuestions) {
       // Close-wound, the wire's diameter typed either way.
       {{"--model=rosa", "coil", "D=0.1", "l=0.001", "N=10", "d=0.0001"}, "33.987 uH  model=rosa\n"},
       {{"--model=rosa", "coil", "D=0.1", "l=0.001", "N=10", "d=0,1m"}, "33.987 uH  model=rosa\n"},
-      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m"}, "194.595 MHz  mount=free\n"},
-      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m", "er=2,25"}, "169.608 MHz  mount=free\n"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m"}, "194.595 MHz  Cs=624.724 fF  mount=free\n"},
+      {{"srf", "D=20m", "l=20m", "N=10", "d=1,8m", "er=2,25"},
+       "169.608 MHz  Cs=874.115 fF  mount=free\n"},
       {{"--mount=grounded", "srf", "D=20m", "l=20m", "N=10", "d=1,8m"},
-       "147.316 MHz  model=rosa  mount=grounded\n"},
-      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"}, "212.730  model=rosa  mount=free\n"},
-      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=1k"}, "1.846  model=rosa  mount=free\n"},
+       "147.316 MHz  Cs=920.000 fF  model=rosa  mount=grounded\n"},
+      // Reports in their own units, whatever the result's.
+      {{"--raw", "srf", "D=20m", "l=20m", "N=10", "d=1,8m"},
+       "194594541.804430350000  Cs=624.724 fF  mount=free\n"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"},
+       "212.730  L=1.269 uH  Leff=1.272 uH  X=79.924 Ohm  Rdc=4.259 mOhm  Rac=373.726 mOhm  "
+       "Cs=624.724 fF  fsrf=194.595 MHz  model=rosa  mount=free\n"},
+      {{"Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=1k"},
+       "1.846  L=1.269 uH  Leff=1.269 uH  X=7.971 mOhm  Rdc=4.259 mOhm  Rac=4.319 mOhm  "
+       "Cs=624.724 fF  fsrf=194.595 MHz  model=rosa  mount=free\n"},
       {{"--mount=grounded", "Q", "D=20m", "l=20m", "N=10", "d=1,8m", "f=10M"},
-       "212.311  model=rosa  mount=grounded\n"},
+       "212.311  L=1.269 uH  Leff=1.275 uH  X=80.082 Ohm  Rdc=4.259 mOhm  Rac=373.726 mOhm  "
+       "Cs=920.000 fF  fsrf=147.316 MHz  model=rosa  mount=grounded\n"},
       {{"--format=tsv", "Q", "20m", "20m", "10", "1,8m", "10M"},
        "D\tl\tN\td\tf\ter\tQ\tL\tLeff\tX\tRdc\tRac\tCs\tfsrf\tmodel\tmount\terror\n"
        "0.02\t0.02\t10\t0.0017999999999999999999\t10000000\t1\t212.7302974434594378\t"
@@ -513,7 +522,8 @@ TEST(Calculator, AnswersTheWoundCoilsQuestions) {
                  "20m 20m 10 1,8m\nD=20m l=20m N=10 d=1,8m er=2,25\n"
                  "20m 20m 10 1,8m 2,25\n")
                 .output,
-            "194.595 MHz  mount=free\n169.608 MHz  mount=free\n169.608 MHz  mount=free\n");
+            "194.595 MHz  Cs=624.724 fF  mount=free\n169.608 MHz  Cs=874.115 fF  mount=free\n"
+            "169.608 MHz  Cs=874.115 fF  mount=free\n");
 }
 
 TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
