@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sweep.h"
 
+#include "core/field_text.h"
 #include "core/quantity.h"
 #include "core/windows1252.h"
 
@@ -29,23 +30,20 @@ std::string KnownNames(const QuestionForm& form) {
   return names;
 }
 
-// Sets `known` to the value a token gives: "1n..10n@E12" is a range,
-// anything else a field text for the reader. A text reuses the string
-// already there, so a batch's rows allocate nothing.
-std::optional<RowError> SetValue(std::string_view utf8, KnownValue& known) {
-  bool ascii = true, marked = false;  // marked: holds "@" or ".."
+// Sets `known` to the value a token gives for `quantity`: "1n..10n@E12" is
+// a range, anything else a value for the reader, as a datasheet may print
+// it. A text reuses the string already there, so a batch's rows allocate
+// nothing.
+std::optional<RowError> SetValue(std::string_view utf8, Quantity quantity, KnownValue& known) {
+  bool marked = false;  // holds "@" or ".."
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const char c = utf8[i];
-    ascii = ascii && (c & 0x80) == 0;
     marked = marked || c == '@' || (c == '.' && i + 1 < utf8.size() && utf8[i + 1] == '.');
   }
   if (!marked) {
     std::string* text = std::get_if<std::string>(&known);
     if (!text) text = &known.emplace<std::string>();
-    if (ascii)
-      text->assign(utf8);
-    else
-      *text = Utf8ToWindows1252(utf8);
+    AssignFieldText(utf8, quantity, *text);
     return std::nullopt;
   }
   const std::size_t at = utf8.rfind('@');
@@ -56,8 +54,8 @@ std::optional<RowError> SetValue(std::string_view utf8, KnownValue& known) {
   const Series* series = FindSeries(utf8.substr(at + 1));
   if (dots == std::string_view::npos || !series)
     return RowError{"ungültiger Bereich " + Quoted(utf8) + " (etwa 1n..10n@E12)"};
-  known = KnownRange{Utf8ToWindows1252(ends.substr(0, dots)),
-                     Utf8ToWindows1252(ends.substr(dots + 2)), series, std::string(ends)};
+  known = KnownRange{FieldText(ends.substr(0, dots), quantity),
+                     FieldText(ends.substr(dots + 2), quantity), series, std::string(ends)};
   return std::nullopt;
 }
 
@@ -123,9 +121,20 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
   std::array<bool, Rows::MaxKnowns> given{};
   knowns.resize(form.knownCount);
   int nextUnnamed = 0;
+  int lastSlot = -1;  // the slot of the last value, which a unit may follow
+  std::string_view lastValue;
   for (const std::string_view token : tokens) {
     const std::size_t equals = token.find('=');
     int slot = -1;
+    if (equals == std::string_view::npos && lastSlot >= 0 &&
+        std::holds_alternative<std::string>(knowns[lastSlot]) &&
+        IsUnitOf(token, form.knowns[lastSlot])) {
+      const std::string joined = std::string(lastValue) + " " + std::string(token);
+      if (std::optional<RowError> error = SetValue(joined, form.knowns[lastSlot], knowns[lastSlot]))
+        return error;
+      lastSlot = -1;
+      continue;
+    }
     if (equals == std::string_view::npos) {
       while (nextUnnamed < form.knownCount && given[nextUnnamed]) ++nextUnnamed;
       if (nextUnnamed == form.knownCount)
@@ -143,7 +152,10 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
     given[slot] = true;
     const std::string_view value =
         equals == std::string_view::npos ? token : token.substr(equals + 1);
-    if (std::optional<RowError> error = SetValue(value, knowns[slot])) return error;
+    if (std::optional<RowError> error = SetValue(value, form.knowns[slot], knowns[slot]))
+      return error;
+    lastSlot = slot;
+    lastValue = value;
     if (auto* range = std::get_if<KnownRange>(&knowns[slot]))
       range->name = SymbolOf(form.knowns[slot]);
   }

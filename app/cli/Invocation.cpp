@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/ascii.h"
+#include "core/field_text.h"
 #include "core/quantity.h"
-#include "core/windows1252.h"
 
 namespace tavelin::calc {
 namespace {
@@ -44,18 +44,22 @@ std::optional<Format> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// Whether an operand reads as a known's value, as the window reads a field
-// (a zero too), rather than naming a file.
+// Whether an operand reads as a known's value (a zero too), with any
+// known's unit, rather than naming a file.
 bool IsValue(std::string_view operand) {
   if (operand.find('=') != std::string_view::npos || operand.find("..") != std::string_view::npos)
     return true;
   fpu::Scope scope;
-  try {
-    const QuantityRead read = ReadQuantityValue(Utf8ToWindows1252(operand));
-    return read.value != 0 || read.position == 0;
-  } catch (const FloatingPointFailure&) {
-    return true;  // a value too large, which its row reports
+  for (const Quantity quantity :
+       {Quantity::Frequency, Quantity::Inductance, Quantity::Capacitance, Quantity::Length}) {
+    try {
+      const QuantityRead read = ReadQuantityValue(FieldText(operand, quantity));
+      if (read.value != 0 || read.position == 0) return true;
+    } catch (const FloatingPointFailure&) {
+      return true;  // a value too large, which its row reports
+    }
   }
+  return false;
 }
 
 }  // namespace

@@ -151,7 +151,6 @@ TEST(Calculator, AnswersEveryQuestion) {
       {{"--series=E24", "N", "D=10m", "l=12m", "L=4,7u"},
        "23.749 Wnd  below=23 (4.408 uH)  above=24 (4.800 uH)\n"},
       {{"--series=E6", "coil", "D=10m", "l=12m", "N=5"}, "208.333 nH  below=150n  above=220n\n"},
-      {{"--", "f", "L=4,7\xC2\xB5", "C=1"}, "Error\n"},  // µ is no prefix letter
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments[0] + " " + row.arguments[1]);
@@ -159,7 +158,37 @@ TEST(Calculator, AnswersEveryQuestion) {
     EXPECT_EQ(result.output, row.output);
     EXPECT_EQ(result.status, result.errors.empty() ? 0 : 1);
   }
-  EXPECT_EQ(Calc({"f", "L=4,7\xC2\xB5", "C=1"}).errors,
+}
+
+// Values as datasheets print them: µ for u, and the known's own unit after
+// the value, with or without a space; a length's m only after a prefix.
+TEST(Calculator, TakesValuesAsDatasheetsPrintThem) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input, output;
+  } rows[] = {
+      {{"f", "L=4,7\xC2\xB5", "C=2,2n"}, "", "1.565 MHz\n"},    // micro sign
+      {{"f", "L=4,7\xCE\xBCH", "C=2,2nF"}, "", "1.565 MHz\n"},  // Greek mu
+      {{"f", "4,7uH", "2,2 nF"}, "", "1.565 MHz\n"},
+      {{"f", "L=4,7", "\xC2\xB5H", "C=2,2", "nF"}, "", "1.565 MHz\n"},  // unit as its own word
+      {{"C", "f=7,1MHz", "L=10 uH"}, "", "50.249 pF\n"},
+      {{"C", "f=7,1Mhz", "L=10u"}, "", "50.249 pF\n"},
+      {{"coil", "D=10mm", "l=12 mm", "N=5"}, "", "208.333 nH\n"},
+      {{"coil", "D=10m", "l=12m", "N=5"}, "", "208.333 nH\n"},  // 10 milli, as the window reads
+      {{"--model=rosa", "coil", "D=20mm", "l=20mm", "N=10", "d=1800um"},
+       "",
+       "1.269 uH  model=rosa\n"},
+      {{"f", "L=1u", "C=1nF..2,2nF@E3"}, "", "C=1n  5.033 MHz\nC=2,2n  3.393 MHz\n"},
+      {{"f", "-"}, "4,7\xC2\xB5H 2,2nF\nL=4,7 uH;C=2,2 nF\n", "1.565 MHz\n1.565 MHz\n"},
+      // Not a unit of the known, or m with no prefix: the reader's refusal.
+      {{"f", "L=4,7uF", "C=2,2n"}, "", "Error\n"},
+      {{"coil", "D=10 m", "l=12m", "N=5"}, "", "Error\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.arguments[1]);
+    EXPECT_EQ(Calc(row.arguments, row.input).output, row.output);
+  }
+  EXPECT_EQ(Calc({"f", "L=4,7uF", "C=2,2n"}).errors,
             "tavelin-calc: L: Error, invalid input data [4] !\n");
 }
 

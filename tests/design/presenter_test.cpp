@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entwurf's presenter through a fake front end: each event, and what every
 // front end is then told to show.
-#include "ui/design/EntwurfPresenter.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +10,7 @@
 
 #include "ui/design/DesignForm.h"
 #include "ui/design/DesignView.h"
+#include "ui/design/EntwurfPresenter.h"
 
 namespace tavelin::design {
 namespace {
@@ -38,16 +37,22 @@ class FakeView : public EntwurfPresenter {
     texts[std::string(control)] = text;
   }
   void SetShown(std::string_view control, bool shown) override {
-    if (shown) hidden.erase(std::string(control));
-    else hidden.insert(std::string(control));
+    if (shown)
+      hidden.erase(std::string(control));
+    else
+      hidden.insert(std::string(control));
   }
   void SetChecked(std::string_view control, bool on) override {
-    if (on) checked.insert(std::string(control));
-    else checked.erase(std::string(control));
+    if (on)
+      checked.insert(std::string(control));
+    else
+      checked.erase(std::string(control));
   }
   void SetEnabled(std::string_view control, bool enabled) override {
-    if (enabled) disabled.erase(std::string(control));
-    else disabled.insert(std::string(control));
+    if (enabled)
+      disabled.erase(std::string(control));
+    else
+      disabled.insert(std::string(control));
   }
   void SetAccessibleName(std::string_view, const std::string&) override {}
   void SetDescription(std::string_view control, const std::string& text) override {
@@ -110,6 +115,11 @@ TEST(Presenter, FollowsEveryEvent) {
   EXPECT_FALSE(view.Shown("rejection-L"));
   EXPECT_EQ(view.Text("rescaled"), "1.565 MHz");
   EXPECT_FALSE(view.disabled.contains("save-csv"));
+  // As a datasheet prints it, with µ and the unit.
+  view.KnownEdited(Quantity::Inductance, "4,7\u00b5H");
+  view.KnownEdited(Quantity::Capacitance, "2,2 nF");
+  EXPECT_FALSE(view.Shown("rejection-L"));
+  EXPECT_EQ(view.Text("rescaled"), "1.565 MHz");
 
   view.QuestionChosen("coil");
   EXPECT_TRUE(view.Shown("model"));
@@ -122,9 +132,10 @@ TEST(Presenter, FollowsEveryEvent) {
   view.QuestionChosen("srf");
   EXPECT_TRUE(view.Shown("mount"));
   EXPECT_FALSE(view.Shown("series"));
-  for (const auto& [quantity, text] :
-       {std::pair{Quantity::Diameter, "20m"}, {Quantity::Length, "20m"}, {Quantity::Turns, "10"},
-        {Quantity::WireDiameter, "1,8m"}})
+  for (const auto& [quantity, text] : {std::pair{Quantity::Diameter, "20m"},
+                                       {Quantity::Length, "20m"},
+                                       {Quantity::Turns, "10"},
+                                       {Quantity::WireDiameter, "1,8m"}})
     view.KnownEdited(quantity, text);
   EXPECT_EQ(view.Text("rescaled"), "194.595 MHz");
   view.MountingChosen(Mounting::Grounded);
@@ -139,7 +150,8 @@ TEST(Presenter, FollowsEveryEvent) {
   EXPECT_TRUE(view.Shown("sweep"));
   EXPECT_EQ(view.tables["sweep-table"].size(), 8u);  // the columns, then seven rows
   view.KnownEdited(Quantity::Frequency, "10M..1M@E6");
-  EXPECT_EQ(view.Text("status"), "der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
+  EXPECT_EQ(view.Text("status"),
+            "der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
 }
 
 TEST(Presenter, MovesTheChartsCursorFromPointToPoint) {

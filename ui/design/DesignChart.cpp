@@ -6,8 +6,8 @@
 #include <map>
 #include <span>
 
+#include "core/field_text.h"
 #include "core/shortest_decimal.h"
-#include "core/windows1252.h"
 #include "ui/design/DesignForm.h"
 
 namespace tavelin::design {
@@ -35,7 +35,9 @@ std::string DecadeLabel(int exponent) {
   const int group = exponent >= 0 ? exponent / 3 : -((-exponent + 2) / 3);
   if (group < -4 || group > 4) return "1e" + std::to_string(exponent);
   const int digits = exponent - 3 * group;
-  return std::string(digits == 0 ? "1" : digits == 1 ? "10" : "100") +
+  return std::string(digits == 0   ? "1"
+                     : digits == 1 ? "10"
+                                   : "100") +
          std::string(Prefixes[group + 4]);
 }
 
@@ -48,7 +50,7 @@ class Forward {
     const QuestionForm& form = *FindQuestion(axes.forward);
     for (int i = 0; i < form.knownCount; ++i) {
       if (form.knowns[i] == axes.along) along_ = i;
-      texts_[i] = Utf8ToWindows1252(state.Text(form.knowns[i]));
+      texts_[i] = FieldText(state.Text(form.knowns[i]), form.knowns[i]);
     }
   }
 
@@ -122,13 +124,12 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
   std::array<std::string, MaxKnowns> texts;
   std::array<std::string_view, MaxKnowns> views;
   for (int i = 0; i < form.knownCount; ++i) {
-    texts[i] = Utf8ToWindows1252(state.Text(form.knowns[i]));
+    texts[i] = FieldText(state.Text(form.knowns[i]), form.knowns[i]);
     views[i] = texts[i];
   }
   fpu::Scope scope;
   RowResult row;
-  ComputeRow(form, std::span(views.data(), form.knownCount), RowRequest{.tankReports = false},
-             row);
+  ComputeRow(form, std::span(views.data(), form.knownCount), RowRequest{.tankReports = false}, row);
   if (!row.solved) return std::nullopt;
   const Answer& solved = row.answer;
   const double center = Log10(solved[axes.along]);
@@ -231,13 +232,13 @@ std::optional<Chart> DesignChart(const DesignState& state, int width, int height
   for (const Sample& sample : standardSamples) chart.standard.push_back(plot.Point(sample));
   if (std::isfinite(solutionUp)) {
     try {
-      chart.solution = ChartPoint{plot.X(center), plot.Y(solutionUp),
-                                  ShortestDecimal(solved[axes.along]),
-                                  Rescaled(axes.up, solved[axes.up])};
+      chart.solution =
+          ChartPoint{plot.X(center), plot.Y(solutionUp), ShortestDecimal(solved[axes.along]),
+                     Rescaled(axes.up, solved[axes.up])};
     } catch (const FloatingPointFailure&) {
       // Beyond the range of its units: drawn, but without a text.
-      chart.solution = ChartPoint{plot.X(center), plot.Y(solutionUp),
-                                  ShortestDecimal(solved[axes.along]), ""};
+      chart.solution =
+          ChartPoint{plot.X(center), plot.Y(solutionUp), ShortestDecimal(solved[axes.along]), ""};
     }
   }
   return chart;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/decimal.h"
+#include "core/field_text.h"
 #include "core/shortest_decimal.h"
-#include "core/windows1252.h"
 #include "ui/design/DesignForm.h"
 
 namespace tavelin::design {
@@ -84,7 +84,7 @@ DesignResult ComputeDesign(const DesignState& state) {
     const bool optional = i >= form.knownCount - form.optionalCount;
     if (typed.empty() && !optional) result.missing.push_back(form.knowns[i]);
     if (typed.find("..") != std::string::npos) result.sweep = true;
-    texts[i] = typed.empty() && optional ? "1" : Utf8ToWindows1252(typed);
+    texts[i] = typed.empty() && optional ? "1" : FieldText(typed, form.knowns[i]);
     views[i] = texts[i];
   }
   if (!result.missing.empty() || result.sweep) return result;
