@@ -31,12 +31,13 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 void AppendEscapedText(std::string_view bytes, std::string& out) {
   static constexpr char Hex[] = "0123456789abcdef";
   while (!bytes.empty()) {
+    // The run of printable ASCII up to the next byte that needs care.
+    std::size_t plain = 0;
+    while (plain < bytes.size() && bytes[plain] >= 0x20 && bytes[plain] < 0x7F) ++plain;
+    out.append(bytes.substr(0, plain));
+    bytes.remove_prefix(plain);
+    if (bytes.empty()) break;
     const auto byte = static_cast<unsigned char>(bytes[0]);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += bytes[0];
-      bytes.remove_prefix(1);
-      continue;
-    }
     // A character stays; a C1 control (U+0080 to U+009F) is escaped like
     // the C0 controls, all its bytes.
     const std::size_t sequence = byte >= 0x80 ? Utf8SequenceLength(bytes) : 0;

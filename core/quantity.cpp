@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <string>
 
 #include "core/decimal.h"
@@ -78,7 +80,17 @@ QuantityRead ReadQuantityValue(std::string_view text) {
 }
 
 std::string RejectionMessage(int position) {
-  return "Error, invalid input data [" + std::to_string(position) + "] !";
+  std::string message;
+  AppendRejectionMessage(position, message);
+  return message;
+}
+
+void AppendRejectionMessage(int position, std::string& out) {
+  char digits[12];  // an int's
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), position).ptr;
+  out.append("Error, invalid input data [")
+      .append(digits, static_cast<std::size_t>(end - digits))
+      .append("] !");
 }
 
 Extended ReadQuantity(std::string_view text, const MessageFunction& showMessage) {

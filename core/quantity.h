@@ -63,5 +63,6 @@ QuantityRead ReadQuantityValue(std::string_view text);
 // The message for a text rejected at `position`:
 //   RejectionMessage(4) -> "Error, invalid input data [4] !"
 std::string RejectionMessage(int position);
+void AppendRejectionMessage(int position, std::string& out);
 
 }  // namespace tavelin::inline TAVELIN_BACKEND

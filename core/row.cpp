@@ -61,32 +61,39 @@ std::optional<StandardValue> WholeTurns(Extended turns, bool above) {
   return StandardValue{std::to_string(whole), whole, std::nullopt};
 }
 
-// The first of `ways` to give a normal number, else the first one's result
-// (none where it fails). A failure clears the flags as it is thrown, so each
-// way starts clean.
+// Whether a value is a normal number (neither zero, denormal, infinite nor
+// NaN), tested quietly.
+bool IsNormal(Extended value) {
+  constexpr Extended SmallestNormal = FromEncoding({0x0001, 0x8000000000000000});
+  if (value != value) return false;
+  const Extended magnitude = value < 0 ? -value : value;
+  return magnitude >= SmallestNormal && magnitude != Infinity;
+}
+
+// Sets `result` to the first of `ways` to give a normal number, else to the
+// first one's result; false where that fails too. A failure clears the
+// flags as it is thrown, so each way starts clean.
 template <typename First, typename... Others>
-std::optional<Extended> FirstNormal(const First& first, const Others&... others) {
-  const auto normal = [](Extended value) {
-    const int exponent = EncodingOf(value).signAndExponent & 0x7FFF;
-    return exponent != 0 && exponent != 0x7FFF;
-  };
-  std::optional<Extended> firstResult;
+bool FirstNormal(Extended& result, const First& first, const Others&... others) {
+  bool firstGave = false;
   try {
-    firstResult = Checked(first());
-    if (normal(*firstResult)) return firstResult;
+    result = Checked(first());
+    if (IsNormal(result)) return true;
+    firstGave = true;
   } catch (const FloatingPointFailure&) {
   }
-  std::optional<Extended> result;
+  const Extended firstResult = result;
   const auto tried = [&](const auto& way) {
     try {
       result = Checked(way());
-      return normal(*result);
+      return IsNormal(result);
     } catch (const FloatingPointFailure&) {
       return false;
     }
   };
-  if ((tried(others) || ...)) return result;
-  return firstResult;
+  if ((tried(others) || ...)) return true;
+  result = firstResult;
+  return firstGave;
 }
 
 std::optional<StandardValue> FromSeries(const std::optional<SeriesValue>& value) {
@@ -146,15 +153,16 @@ void AddImpedanceAndReactance(Answer& answer) {
   // √(L / C) and f·2π·L as the window would compute them, or where a step
   // leaves the range or falls below the normal numbers, in an order whose
   // steps stay in it, so that each fails only where its value does.
-  if (const std::optional<Extended> impedance =
-          FirstNormal([&] { return Sqrt(Checked(inductance / capacitance)); },
-                      [&] { return Checked(Sqrt(inductance) / Sqrt(capacitance)); }))
-    answer.Set(Q::Impedance, *impedance);
-  if (const std::optional<Extended> reactance =
-          FirstNormal([&] { return Checked(Checked(frequency * TwoPi) * inductance); },
-                      [&] { return Checked(Checked(frequency * inductance) * TwoPi); },
-                      [&] { return Checked(frequency * Checked(inductance * TwoPi)); }))
-    answer.Set(Q::Reactance, *reactance);
+  Extended impedance, reactance;
+  if (FirstNormal(
+          impedance, [&] { return Sqrt(Checked(inductance / capacitance)); },
+          [&] { return Checked(Sqrt(inductance) / Sqrt(capacitance)); }))
+    answer.Set(Q::Impedance, impedance);
+  if (FirstNormal(
+          reactance, [&] { return Checked(Checked(frequency * TwoPi) * inductance); },
+          [&] { return Checked(Checked(frequency * inductance) * TwoPi); },
+          [&] { return Checked(frequency * Checked(inductance * TwoPi)); }))
+    answer.Set(Q::Reactance, reactance);
 }
 
 StandardValues NearestStandardValues(const QuestionForm& form, const Series& series,
@@ -178,12 +186,22 @@ StandardValues NearestStandardValues(const QuestionForm& form, const Series& ser
 }
 
 std::string RowResult::Message() const {
-  if (failure) return std::string(FloatingPointFailure(*failure).what()) + ".";
-  if (refusal) return refusal->text;
-  if (rejections.count > 0)
-    return std::string(SymbolOf(rejections.list[0].quantity)) + ": " +
-           RejectionMessage(rejections.list[0].position);
-  return "Error";
+  std::string message;
+  AppendMessage(message);
+  return message;
+}
+
+void RowResult::AppendMessage(std::string& out) const {
+  if (failure) {
+    out.append(FloatingPointFailure(*failure).what()).append(".");
+  } else if (refusal) {
+    out.append(refusal->text);
+  } else if (rejections.count > 0) {
+    out.append(SymbolOf(rejections.list[0].quantity)).append(": ");
+    AppendRejectionMessage(rejections.list[0].position, out);
+  } else {
+    out.append("Error");
+  }
 }
 
 void ComputeRow(const QuestionForm& form, std::span<const std::string_view> texts,

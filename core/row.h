@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/questions.h"
 #include "core/quantity.h"
+#include "core/questions.h"
 #include "core/series.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
@@ -117,6 +117,8 @@ struct RowResult {
   // refusal, the first rejected known's message after its name
   // ("d: Error, invalid input data [1] !"), or "Error".
   std::string Message() const;
+  // The same message appended to `out`, for a caller that keeps its room.
+  void AppendMessage(std::string& out) const;
 };
 
 // Computes the row of `texts` (the knowns' field texts, Windows-1252, in

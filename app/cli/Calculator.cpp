@@ -113,7 +113,7 @@ class RowRunner {
       }
     }
     ReportRejections(result_.rejections);
-    row.failure = result_.Message();
+    result_.AppendMessage(row.failure);
     row.floatingPointFailure = result_.failure.has_value();
     if (result_.failure || result_.refusal || result_.rejections.count == 0) Report(row.failure);
     writer_->Failed(row, text_);
@@ -135,8 +135,9 @@ class RowRunner {
   void ReportRejections(const Rejections& rejections) {
     for (int i = 0; i < rejections.count; ++i) {
       const Rejection& rejection = rejections.list[i];
-      Report(RejectionMessage(rejection.position),
-             SymbolOf(invocation_.form->knowns[rejection.known]));
+      rejection_.clear();
+      AppendRejectionMessage(rejection.position, rejection_);
+      Report(rejection_, SymbolOf(invocation_.form->knowns[rejection.known]));
     }
   }
 
@@ -175,12 +176,13 @@ class RowRunner {
   ByteOutput& output_;
   ByteOutput& errors_;
   Rows rows_;
-  std::string text_;    // the rows not yet written
-  std::string report_;  // the message being written
+  std::string text_;         // the rows not yet written
+  std::string report_;       // the message being written
+  std::string rejection_;    // a rejected known's message, kept for its room
   std::string rangeKnowns_;  // the row's, for its messages
   std::string input_;        // the file the rows come from, empty for standard input
-  RowOutcome row_;      // the row being written
-  RowResult result_;    // and computed
+  RowOutcome row_;           // the row being written
+  RowResult result_;         // and computed
   long line_ = 0;
   bool anyFailed_ = false, stopped_ = false;
 };
