@@ -64,6 +64,8 @@ std::string CalculatorUsage() {
          "Die Werte wie im Fenster, in H, F, Hz, m und Windungen, mit Vorsatzbuchstaben\n"
          "T G M k K m u n p und Dezimalkomma: 4,7u 4k7 2,2n 10m 1e-9. Gro\u00df- und\n"
          "Kleinschreibung der Namen z\u00e4hlt: l ist die L\u00e4nge, L die Induktivit\u00e4t.\n"
+         "Auch wie im Datenblatt: \u00b5 f\u00fcr u, die Einheit nach dem Wert: 4,7\u00b5H,\n"
+         "\"2,2 nF\", 7,1MHz, 10mm (m als Meter nur nach einem Vorsatzbuchstaben).\n"
          "Ein Bereich einer Normreihe, etwa C=1n..10n@E12, gibt eine Zeile je Wert,\n"
          "mehrere Bereiche jede Kombination. Mit - liest tavelin-calc je Zeile der\n"
          "Standardeingabe eine Rechnung, mit Dateinamen je Zeile dieser Dateien der\n"
