@@ -166,9 +166,19 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     if (UnitTexts(form.unknown).empty())
       return UsageError{std::string(SymbolOf(form.unknown)) + " hat keine Einheit"};
     invocation.unit = FindDisplayUnit(form.unknown, *unit);
-    if (!invocation.unit)
-      return UsageError{"unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +
-                        std::string(SymbolOf(form.unknown)) + " (" + UnitTexts(form.unknown) + ")"};
+    if (!invocation.unit) {
+      std::string message = "unbekannte Einheit " + Quoted(*unit) + " f\u00fcr " +
+                            std::string(SymbolOf(form.unknown)) + " (" + UnitTexts(form.unknown) +
+                            ")";
+      // A report's unit: reports choose their own.
+      for (int i = 0; i < form.reportCount; ++i)
+        if (FindDisplayUnit(form.reports[i], *unit)) {
+          message.append("; ").append(SymbolOf(form.reports[i])) +=
+              " steht stets in der Einheit, die zu seinem Wert passt";
+          break;
+        }
+      return UsageError{message};
+    }
   }
   if (invocation.raw && (unit || formatGiven))
     return UsageError{

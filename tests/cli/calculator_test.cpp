@@ -675,6 +675,10 @@ TEST(Calculator, UnitsAreNamedExactly) {
   EXPECT_EQ(Calc({"--unit=Mhz", "f", "L=4,7u", "C=2,2n"}).output, "1.565 MHz\n");
   EXPECT_EQ(Calc({"--unit=khz", "f", "L=4,7u", "C=2,2n"}).output, "1565.164 KHz\n");
   EXPECT_EQ(Calc({"--unit=mhz", "f", "L=4,7u", "C=2,2n"}).output, "1565164043.367 mHz\n");
+  const std::string report = Calc({"--unit=pF", "srf", "D=20m", "l=20m", "N=10", "d=1,8m"}).errors;
+  EXPECT_EQ(report.substr(0, report.find('\n') + 1),
+            "tavelin-calc: unbekannte Einheit \u00bbpF\u00ab f\u00fcr fsrf (GHz MHz KHz Hz mHz "
+            "uHz); Cs steht stets in der Einheit, die zu seinem Wert passt\n");
   const Result femto = Calc({"--unit=fF", "f", "L=4,7u", "C=2,2n"});
   EXPECT_EQ(femto.status, 2);
   EXPECT_EQ(femto.errors.substr(0, femto.errors.find('\n')),
