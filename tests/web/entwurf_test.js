@@ -57,6 +57,8 @@ async function shown(page) {
       status: text('status'), rescaled: text('rescaled'), raw: text('raw'), lossless: text('lossless'),
       below: row(1), above: row(2),
       reports: Array.from(document.querySelectorAll('#reports dt:not([hidden])'), (term) => term.textContent),
+      reportValues: Array.from(document.querySelectorAll('#reports dt:not([hidden])'),
+                               (term) => document.getElementById(term.id.replace('-caption', '')).textContent),
       rejections: Object.fromEntries(Array.from(document.querySelectorAll('.rejection'),
                                                 (r) => [r.id.slice('rejection-'.length), r.textContent])
                                        .filter(([, message]) => message !== '')),
@@ -85,8 +87,10 @@ function expected(link) {
                    toroid: 'L', 'toroid-N': 'N'}[
     new URLSearchParams(link).get('q')];
   const isWord = (field) => /^(model|mount)=/.test(field);
+  const isSide = (field) => /^(below|above)=/.test(field);
   return {rescaled: text[0], raw: firstField(calc(link, ['--raw']).output), lossless: json[unknown],
-          sides: text.slice(1).filter((field) => !isWord(field)),
+          sides: text.slice(1).filter(isSide),
+          reports: text.slice(1).filter((field) => !isSide(field) && !isWord(field)),
           words: text.slice(1).filter(isWord)};
 }
 
@@ -95,10 +99,14 @@ function assertShows(actual, wanted, link) {
   assert.equal(actual.rescaled, wanted.rescaled, link);
   assert.equal(actual.raw, wanted.raw, link);
   assert.equal(actual.lossless, wanted.lossless, link);
-  // Q and srf report what the coil is besides; a wound coil, in words, the
-  // model of its inductance and its mounting; the others nothing more.
+  // Q and srf report what the coil is besides, as tavelin-calc's text row
+  // does; a wound coil, in words, the model of its inductance and its
+  // mounting; the others nothing more.
   const values = {Q: 7, srf: 1}[new URLSearchParams(link).get('q')] || 0;
+  assert.equal(wanted.reports.length, values, link);
   assert.equal(actual.reports.length, values + wanted.words.length, link);
+  for (const [i, report] of wanted.reports.entries())
+    assert.equal(actual.reportValues[i], report.slice(report.indexOf('=') + 1), link);
   for (const [i, side] of wanted.sides.entries()) {
     const cells = i === 0 ? actual.below : actual.above;
     const written = cells[1] === '' ? cells[0] : `${cells[0]} (${cells[1]})`;
