@@ -223,6 +223,14 @@ void ComputeRow(const QuestionForm& form, std::span<const std::string_view> text
     form.solve(form, result.answer, request.mounting);
     result.refusal = RefusalOfSolved(form, result.answer);
     if (result.refusal) return;
+    // Knowns above zero give a result above zero: a zero is one that fell
+    // below the range.
+    if (result.answer.Has(form.unknown) && result.answer[form.unknown] == 0) {
+      result.refusal = Refusal{form.unknown, std::string(SymbolOf(form.unknown)) +
+                                                 ": kleiner als jede Zahl des Zahlenbereichs "
+                                                 "(unter 3,6e-4951)"};
+      return;
+    }
     if (form.tank && request.tankReports) AddImpedanceAndReactance(result.answer);
     if (request.series && form.standard != StandardKind::None)
       result.standard = NearestStandardValues(form, *request.series, result.answer);

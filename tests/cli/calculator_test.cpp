@@ -241,6 +241,10 @@ TEST(Calculator, ValuesBeyondTheRangeFollowOneRule) {
        "\"Z0\":\"6.2831853071795864764e-2900\",\"X\":\"6.283185307179586477e-2900\"}\n",
        "",
        0},
+      {{"coil", "D=1e-4000", "l=1", "N=1"},
+       "Error\n",
+       "tavelin-calc: L: kleiner als jede Zahl des Zahlenbereichs (unter 3,6e-4951)\n",
+       1},
       {{"f", "L=1u", "C=1n..1e6000@E3"},
        "",
        "tavelin-calc: C: der Bereich \u00bb1n..1e6000\u00ab reicht bis unendlich; eine Reihe hat "
