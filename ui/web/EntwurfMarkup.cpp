@@ -20,8 +20,7 @@ const QuestionForm& StartForm() { return design::FormOf(design::DesignState{}); 
 
 // Each question's radio button.
 std::string Questions() {
-  std::string html =
-      "<fieldset id=\"questions\" class=\"choices\">\n<legend>Gesucht</legend>\n";
+  std::string html = "<fieldset id=\"questions\" class=\"choices\">\n<legend>Gesucht</legend>\n";
   for (const QuestionForm* form : design::DesignQuestions()) {
     const std::string command = Escaped(form->command);
     html += "<label class=\"choice\"><input type=\"radio\" name=\"q\" id=\"question-" + command +
@@ -39,20 +38,20 @@ std::string Knowns() {
     const QuestionForm& start = StartForm();
     const bool shown = std::find(start.knowns.begin(), start.knowns.begin() + start.knownCount,
                                  field.quantity) != start.knowns.begin() + start.knownCount;
-    html += "<div class=\"known\" data-known=\"" + name + "\"" + (shown ? "" : " hidden") +
-            ">\n<label for=\"known-" + name +
-            "\">" + Escaped(field.caption) + " " + name + "</label>\n<span class=\"entry\">" +
-            "<input id=\"known-" + name + "\" name=\"" + name +
-            "\" type=\"text\" inputmode=\"decimal\" enterkeyhint=\"done\" autocomplete=\"off\" "
-            "autocapitalize=\"off\" spellcheck=\"false\"" +
-            (field.quantity == Quantity::Permittivity ? " placeholder=\"1\"" : "") +
-            " aria-describedby=\"unit-" +
-            name + " rejection-" + name + "\"><span class=\"unit\" id=\"unit-" + name + "\">" +
-            Escaped(field.unit) + "</span></span>\n<span class=\"rejection\" id=\"rejection-" + name +
-            "\"></span>\n</div>\n";
+    html +=
+        "<div class=\"known\" id=\"" + KnownFieldId(field.name) + "\"" + (shown ? "" : " hidden") +
+        ">\n<label for=\"known-" + name + "\">" + Escaped(field.caption) + " " + name +
+        "</label>\n<span class=\"entry\">" + "<input id=\"known-" + name + "\" name=\"" + name +
+        "\" type=\"text\" inputmode=\"decimal\" enterkeyhint=\"done\" autocomplete=\"off\" "
+        "autocapitalize=\"off\" spellcheck=\"false\"" +
+        (field.quantity == Quantity::Permittivity ? " placeholder=\"1\"" : "") +
+        " aria-describedby=\"unit-" + name + " rejection-" + name +
+        "\"><span class=\"unit\" id=\"unit-" + name + "\">" + Escaped(field.unit) +
+        "</span></span>\n<span class=\"rejection\" id=\"rejection-" + name + "\"></span>\n</div>\n";
   }
   // The prefix letters, for keyboards without them at hand.
-  html += "<div class=\"prefix-keys\" role=\"group\" aria-label=\"Vors\u00e4tze\">";
+  html +=
+      "<div class=\"prefix-keys\" id=\"prefix-keys\" role=\"group\" aria-label=\"Vors\u00e4tze\">";
   for (const std::string_view letter : {"p", "n", "u", "m", "k", "M", "G"})
     html += "<button type=\"button\" data-prefix=\"" + std::string(letter) + "\">" +
             std::string(letter) + "</button>";
@@ -61,18 +60,18 @@ std::string Knowns() {
 
 // A radio button of a group.
 std::string Choice(std::string_view group, std::string_view name, std::string_view caption) {
-  return "<label class=\"choice\"><input type=\"radio\" name=\"" + std::string(group) +
-         "\" id=\"" + std::string(group) + "-" + Escaped(name) + "\"> " + Escaped(caption) +
-         "</label>\n";
+  return "<label class=\"choice\"><input type=\"radio\" name=\"" + std::string(group) + "\" id=\"" +
+         std::string(group) + "-" + Escaped(name) + "\"> " + Escaped(caption) + "</label>\n";
 }
 
 // The coil models, the mountings, and the series' and units' lists, which
 // the page's script fills.
 std::string Choices() {
-  std::string html =
-      std::string("<fieldset id=\"model\" class=\"choices\"") +
-      (design::UsesModel(StartForm()) ? "" : " hidden") + ">\n<legend>Spulenmodell</legend>\n";
-  for (const ModelChoice& choice : ModelChoices()) html += Choice("model", choice.name, choice.caption);
+  std::string html = std::string("<fieldset id=\"model\" class=\"choices\"") +
+                     (design::UsesModel(StartForm()) ? "" : " hidden") +
+                     ">\n<legend>Spulenmodell</legend>\n";
+  for (const ModelChoice& choice : ModelChoices())
+    html += Choice("model", choice.name, choice.caption);
   html += std::string("</fieldset>\n<fieldset id=\"mount\" class=\"choices\"") +
           (design::UsesMounting(StartForm()) ? "" : " hidden") + ">\n<legend>Aufbau</legend>\n";
   for (const MountingChoice& choice : MountingChoices())
@@ -88,8 +87,8 @@ std::string Choices() {
 std::string Copyable(std::string_view id, std::string_view term) {
   const std::string name(id);
   return "<dt>" + std::string(term) + "</dt><dd><output id=\"" + name + "\"></output>" +
-         "<button type=\"button\" class=\"copy\" data-copy=\"" + name +
-         "\" aria-label=\"" + std::string(term) + " kopieren\">Kopieren</button></dd>\n";
+         "<button type=\"button\" class=\"copy\" data-copy=\"" + name + "\" aria-label=\"" +
+         std::string(term) + " kopieren\">Kopieren</button></dd>\n";
 }
 
 // The pairs of what else a result reports, which the page's script fills
@@ -114,11 +113,13 @@ std::string Result() {
          "<dt id=\"impedance-caption\">Kennwiderstand Z0</dt><dd id=\"impedance\"></dd>\n"
          "<dt id=\"reactance-caption\">Blindwiderstand X</dt><dd id=\"reactance\"></dd>\n</dl>\n" +
          Reports() +
-         "<table id=\"neighbours\" hidden>\n<caption id=\"neighbours-caption\">Normwerte</caption>\n"
+         "<table id=\"neighbours\" hidden>\n<caption "
+         "id=\"neighbours-caption\">Normwerte</caption>\n"
          "<thead></thead><tbody></tbody>\n</table>\n"
          "<figure id=\"chart\" hidden>\n"
          "<svg id=\"chart-drawing\" role=\"img\" tabindex=\"0\" aria-labelledby=\"chart-caption\" "
-         "aria-describedby=\"chart-cursor\"><g id=\"chart-shapes\"></g><g id=\"chart-cursor-shapes\"></g>"
+         "aria-describedby=\"chart-cursor\"><g id=\"chart-shapes\"></g><g "
+         "id=\"chart-cursor-shapes\"></g>"
          "</svg>\n"
          "<figcaption id=\"chart-caption\"></figcaption>\n"
          "<p id=\"chart-cursor\" aria-live=\"polite\"></p>\n"
@@ -128,7 +129,8 @@ std::string Result() {
          "<section id=\"sweep\" aria-labelledby=\"sweep-heading\" hidden>\n"
          "<h3 id=\"sweep-heading\">Tabelle</h3>\n"
 
-         "<div class=\"sweep-rows\" tabindex=\"0\" role=\"region\" aria-label=\"Zeilen der Tabelle\">"
+         "<div class=\"sweep-rows\" tabindex=\"0\" role=\"region\" aria-label=\"Zeilen der "
+         "Tabelle\">"
          "<table id=\"sweep-table\"><thead></thead><tbody></tbody></table></div>\n"
          "<p class=\"pages\"><button type=\"button\" id=\"sweep-previous\">Zur\u00fcck</button> "
          "<span id=\"sweep-page\"></span> "
@@ -159,7 +161,8 @@ std::string EntwurfHtml() {
          "</head>\n<body>\n<header>\n<h1>Tavelin Entwurf</h1>\n"
          "<nav><a id=\"to-calculator\" href=\"./\">Zum Rechner</a></nav>\n</header>\n"
          "<main id=\"entwurf\" aria-busy=\"true\">\n<form id=\"design\" novalidate>\n" +
-         Questions() + Knowns() + Choices() + "</form>\n" + Result() + "</main>\n</body>\n</html>\n";
+         Questions() + Knowns() + Choices() + "</form>\n" + Result() +
+         "</main>\n</body>\n</html>\n";
 }
 
 }  // namespace tavelin::web

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavelin::web {
+
+// The id of the block of a known's caption, field and unit, which the page
+// shows, hides and orders as a whole.
+inline std::string KnownFieldId(std::string_view name) { return "field-" + std::string(name); }
 
 // The whole entwurf.html.
 std::string EntwurfHtml();

@@ -9,6 +9,7 @@
 #include "ui/design/ChartDrawing.h"
 #include "ui/design/DesignForm.h"
 #include "ui/design/JsonText.h"
+#include "ui/web/EntwurfMarkup.h"
 
 namespace tavelin::web {
 namespace {
@@ -221,12 +222,19 @@ void WebEntwurf::ShowSweepPage() {
 }
 
 void WebEntwurf::ArrangeKnowns(const std::vector<Quantity>& shown) {
-  std::vector<std::string> names;
-  for (const Quantity quantity : shown) names.emplace_back(design::FieldOf(quantity).name);
-  Begin("arrange");
+  std::vector<std::string> order;
+  for (const Quantity quantity : shown)
+    order.push_back(KnownFieldId(design::FieldOf(quantity).name));
+  for (const design::DesignField& field : design::DesignFields()) {
+    const std::string id = KnownFieldId(field.name);
+    SetShown(id, std::find(order.begin(), order.end(), id) != order.end());
+  }
+  // The shown fields in the question's order, which is also Tab's, before
+  // the prefix keys.
+  Begin("order");
   ops_ += ',';
-  AppendTexts(names, ops_);
-  ops_ += "],";
+  AppendTexts(order, ops_);
+  ops_ += ",\"prefix-keys\"],";
 }
 
 // As wide as the result area, within what a chart can be read at, and

@@ -11,7 +11,8 @@
 //   ["entries", id, [texts], i]   a selector's options, the i-th selected
 //   ["table", id, [columns], [[texts]], rowHeads]
 //   ["items", id, [texts]]        a list's items
-//   ["arrange", [names]]          the known fields shown, in their order
+//   ["order", [ids], id]          the elements, in this order, just before
+//                                 the element `id` of the same parent
 //   ["chart", chart, cursor]      the chart drawn anew, {"width", "height",
 //                                 "shapes"} (ChartDrawing.h) or null, with
 //                                 the cursor's shapes

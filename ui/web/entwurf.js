@@ -10,8 +10,6 @@
   const form = document.getElementById('design');
   const main = document.getElementById('entwurf');
   const status = document.getElementById('status');
-  const knowns = document.getElementById('knowns');
-  const prefixKeys = knowns.querySelector('.prefix-keys');
   let module = null;
 
   // A function of the module over texts (passed as UTF-8) and numbers; its
@@ -84,17 +82,17 @@
     setMarkup(table.tBodies[0], body);
   }
 
-  // The fields of the question in its order, which is also the order of
-  // Tab; the others hidden.
-  function arrange(names) {
-    for (const field of knowns.querySelectorAll('.known')) {
-      const shown = names.includes(field.dataset.known);
-      if (field.hidden === shown) field.hidden = !shown;
-    }
-    const order = names.map((name) => knowns.querySelector(`.known[data-known="${name}"]`));
-    const now = Array.from(knowns.querySelectorAll('.known:not([hidden])'));
-    if (order.some((field, i) => now[i] !== field))
-      for (const field of order) knowns.insertBefore(field, prefixKeys);
+  // The elements in the given order, just before `before`, moved only where
+  // they stand otherwise.
+  function order(ids, before) {
+    const elements = ids.map(byId);
+    const anchor = byId(before);
+    const now = [];
+    for (let element = anchor.previousElementSibling; now.length < elements.length && element;
+         element = element.previousElementSibling)
+      if (!element.hidden) now.unshift(element);
+    if (elements.some((element, i) => now[i] !== element))
+      for (const element of elements) anchor.parentNode.insertBefore(element, anchor);
   }
 
   let linkShown = '';
@@ -113,7 +111,7 @@
         case 'items':
           if (element) setMarkup(element, args[1].map((item) => `<li>${escaped(item)}</li>`).join(''));
           break;
-        case 'arrange': arrange(args[0]); break;
+        case 'order': order(args[0], args[1]); break;
         case 'chart': drawChart(args[0], args[1]); break;
         case 'cursor': showLayer(cursorLayer, args[0]); break;
         case 'handled': handled = true; break;
