@@ -267,7 +267,11 @@ void AppendLayout(const DecimalDigits& d, std::string& text) {
 
 namespace {
 
-void AppendShortest(Extended value, bool fastPathAllowed, std::string& text) {
+// Appends the sign of `value`, or its whole text where it has no digits
+// (NaN, infinity, zero); true where its shortest digits, in `digits`, are
+// still to be written.
+bool AppendSignOrWhole(Extended value, bool fastPathAllowed, DecimalDigits& digits,
+                       std::string& text) {
   const Encoding80 encoding = EncodingOf(value);
   const bool negative = (encoding.signAndExponent & 0x8000) != 0;
   const int biasedExponent = encoding.signAndExponent & 0x7FFF;
@@ -276,25 +280,29 @@ void AppendShortest(Extended value, bool fastPathAllowed, std::string& text) {
   if ((biasedExponent == 0x7FFF && significand != (std::uint64_t{1} << 63)) ||
       (biasedExponent != 0 && !integerBit)) {
     text += "nan";  // NaNs, and the unnormals
-    return;
+    return false;
   }
   if (negative) text += '-';
   if (biasedExponent == 0x7FFF) {
     text += "inf";
-    return;
+    return false;
   }
   if (significand == 0) {
     text += '0';
-    return;
+    return false;
   }
   // A pseudo-denormal (integer bit set, exponent field 0) has the value of
   // the same significand at the smallest normal exponent.
   const int exponent = biasedExponent == 0 ? SmallestExponent : biasedExponent - ExponentBias - 63;
   const bool unequalGaps = significand == (std::uint64_t{1} << 63) && biasedExponent > 1;
-  DecimalDigits digits;
   if (!fastPathAllowed || !ShortestDigitsInWideIntegers(significand, exponent, unequalGaps, digits))
     digits = ShortestDigits(significand, exponent, unequalGaps);
-  AppendLayout(digits, text);
+  return true;
+}
+
+void AppendShortest(Extended value, bool fastPathAllowed, std::string& text) {
+  DecimalDigits digits;
+  if (AppendSignOrWhole(value, fastPathAllowed, digits, text)) AppendLayout(digits, text);
 }
 
 }  // namespace
@@ -314,27 +322,11 @@ std::string ShortestDecimalByBigIntegers(Extended value) {
 }
 
 std::string SignificantDecimal(Extended value, int count) {
-  const std::string shortest = ShortestDecimal(value);
-  const bool negative = shortest[0] == '-';
-  const std::string_view magnitude = std::string_view(shortest).substr(negative ? 1 : 0);
-  if (magnitude == "inf" || magnitude == "nan") return shortest;
-  // The shortest text as 0.d1d2… × 10^exponent.
-  std::string digits;
-  const std::size_t e = magnitude.find('e');
-  const std::string_view mantissa = magnitude.substr(0, e);
-  const std::size_t point = mantissa.find('.');
-  int exponent = static_cast<int>(point == std::string_view::npos ? mantissa.size() : point);
-  for (const char c : mantissa)
-    if (c != '.') digits += c;
-  const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
-  digits.erase(0, leading);
-  exponent -= static_cast<int>(leading);
-  if (e != std::string_view::npos) {
-    int shift = 0;
-    std::from_chars(magnitude.data() + e + 2, magnitude.data() + magnitude.size(), shift);
-    exponent += magnitude[e + 1] == '-' ? -shift : shift;
-  }
-  if (digits.empty()) return shortest;  // a zero
+  std::string text;
+  DecimalDigits shortest;
+  if (!AppendSignOrWhole(value, true, shortest, text)) return text;
+  std::string digits(shortest.Text());
+  int exponent = shortest.exponent;
   count = std::clamp(count, 1, 21);
   // Half-up at the count-th digit, carrying.
   const bool up = static_cast<int>(digits.size()) > count && digits[count] >= '5';
@@ -350,7 +342,6 @@ std::string SignificantDecimal(Extended value, int count) {
       ++exponent;
     }
   }
-  std::string text = negative ? "-" : "";
   if (-3 <= exponent && exponent <= 0) {
     text.append("0.").append(-exponent, '0').append(digits);
   } else if (0 < exponent && exponent <= count) {
