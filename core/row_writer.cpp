@@ -63,13 +63,10 @@ std::string KnownCell(const RowOutcome& row, int known) {
 
 // The knowns that came from ranges, as the text rows show them first:
 // "f=1G  ".
-void AppendRangeKnowns(const QuestionForm& form, const RowOutcome& row, std::string& out) {
-  for (int i = 0; i < form.knownCount && static_cast<std::size_t>(i) < row.texts.size(); ++i) {
-    if (!row.fromRange[i]) continue;
-    out.append(SymbolOf(form.knowns[i])).append("=");
-    AppendEscapedText(Windows1252ToUtf8(row.texts[i]), out);
-    out += "  ";
-  }
+void AppendRangeKnownsBefore(const QuestionForm& form, const RowOutcome& row, std::string& out) {
+  const std::size_t start = out.size();
+  AppendRangeKnowns(form, row, "  ", out);
+  if (out.size() > start) out += "  ";
 }
 
 class TextWriter : public RowWriter {
@@ -79,7 +76,7 @@ class TextWriter : public RowWriter {
 
   void Computed(const RowOutcome& row, std::string& out) const override {
     const QuestionForm& form = *invocation_.form;
-    AppendRangeKnowns(form, row, out);
+    AppendRangeKnownsBefore(form, row, out);
     const Answer& answer = *row.answer;
     out += invocation_.raw ? FormatFixed(answer[form.unknown], 12)
                            : Rescaled(form.unknown, answer[form.unknown], invocation_.unit);
@@ -105,7 +102,7 @@ class TextWriter : public RowWriter {
   }
 
   void Failed(const RowOutcome& row, std::string& out) const override {
-    AppendRangeKnowns(*invocation_.form, row, out);
+    AppendRangeKnownsBefore(*invocation_.form, row, out);
     out.append(row.floatingPointFailure ? row.failure : "Error") += '\n';
   }
 
@@ -356,6 +353,18 @@ class JsonWriter : public RowWriter {
 };
 
 }  // namespace
+
+void AppendRangeKnowns(const QuestionForm& form, const RowOutcome& row, std::string_view separator,
+                       std::string& out) {
+  bool first = true;
+  for (int i = 0; i < form.knownCount && static_cast<std::size_t>(i) < row.texts.size(); ++i) {
+    if (!row.fromRange[i]) continue;
+    if (!first) out += separator;
+    first = false;
+    out.append(SymbolOf(form.knowns[i])).append("=");
+    AppendEscapedText(Windows1252ToUtf8(row.texts[i]), out);
+  }
+}
 
 void TakeResult(const RowResult& result, RowOutcome& row) {
   row.answer = result.solved ? &result.answer : nullptr;

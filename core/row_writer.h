@@ -62,6 +62,11 @@ std::unique_ptr<RowWriter> WriterFor(const RowLayout& layout);
 // answer (kept in `result`) or why it has none.
 void TakeResult(const RowResult& result, RowOutcome& row);
 
+// The row's knowns that came from ranges, as typed and escaped, between
+// `separator`s: "f=1G", "L=10u C=4,7n".
+void AppendRangeKnowns(const QuestionForm& form, const RowOutcome& row, std::string_view separator,
+                       std::string& out);
+
 // A tsv or csv table's columns, and a row's fields in them: what those
 // tables hold before they are joined.
 std::vector<std::string> TableColumns(const RowLayout& layout);

@@ -5,7 +5,6 @@
 #include "app/cli/LineReader.h"
 #include "app/cli/Usage.h"
 #include "core/escaped_text.h"
-#include "core/windows1252.h"
 
 #ifndef TAVELIN_VERSION
 #define TAVELIN_VERSION "unknown"
@@ -91,7 +90,9 @@ class RowRunner {
     row.standard.reset();
     row.failure.clear();
     row.floatingPointFailure = false;
-    NameRangeKnowns(texts, fromRange);
+    // The knowns from ranges, which its messages name: "C=4,7n L=10u".
+    rangeKnowns_.clear();
+    AppendRangeKnowns(*invocation_.form, row, " ", rangeKnowns_);
     ComputeRow(*invocation_.form, texts, request_, result_);
     if (result_.solved) {
       const std::size_t rowStart = text_.size();
@@ -117,19 +118,6 @@ class RowRunner {
     row.floatingPointFailure = result_.failure.has_value();
     if (result_.failure || result_.refusal || result_.rejections.count == 0) Report(row.failure);
     writer_->Failed(row, text_);
-  }
-
-  // The knowns of the row that came from ranges, which its messages name:
-  // "f=1G", "C=4,7n L=10u".
-  void NameRangeKnowns(std::span<const std::string_view> texts,
-                       const std::array<bool, Rows::MaxKnowns>& fromRange) {
-    rangeKnowns_.clear();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (!fromRange[i]) continue;
-      if (!rangeKnowns_.empty()) rangeKnowns_ += ' ';
-      rangeKnowns_.append(SymbolOf(invocation_.form->knowns[i])).append("=");
-      rangeKnowns_ += Windows1252ToUtf8(texts[i]);
-    }
   }
 
   void ReportRejections(const Rejections& rejections) {
@@ -161,7 +149,7 @@ class RowRunner {
     }
     if (line_ > 0) report_.append("Zeile ").append(std::to_string(line_));
     if (line_ > 0 && !rangeKnowns_.empty()) report_.append(", ");
-    AppendEscapedText(rangeKnowns_, report_);
+    report_.append(rangeKnowns_);
     if (line_ > 0 || !rangeKnowns_.empty()) report_.append(": ");
     if (!subject.empty()) report_.append(subject).append(": ");
     AppendEscapedText(message, report_);
