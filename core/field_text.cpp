@@ -71,6 +71,10 @@ void AssignFieldText(std::string_view utf8, Quantity quantity, std::string& text
   }
 }
 
+bool EndsWithUnit(std::string_view text, Quantity quantity) {
+  return UnitAtEnd(text, quantity) > 0;
+}
+
 bool IsUnitOf(std::string_view token, Quantity quantity) {
   const std::string_view unit = InfoOf(quantity).unit;
   // Most tokens are values, whose last character is no unit's.

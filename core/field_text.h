@@ -23,6 +23,10 @@ void AssignFieldText(std::string_view utf8, Quantity quantity, std::string& text
 
 std::string FieldText(std::string_view utf8, Quantity quantity);
 
+// Whether `text` ends with the quantity's unit, so that its field text
+// differs from it ("2,2nF", not "10m").
+bool EndsWithUnit(std::string_view text, Quantity quantity);
+
 // Whether `token` is only the quantity's unit, with or without a prefix
 // ("nF", "µH", "MHz", "mm"), as it stands apart from its value in a row
 // whose values are separated by blanks: "2,2 nF".

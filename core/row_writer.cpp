@@ -58,6 +58,7 @@ std::string KnownCell(const RowOutcome& row, int known) {
       return ShortestDecimal(read.value);
   } catch (const FloatingPointFailure&) {
   }
+  if (static_cast<std::size_t>(known) < row.typed.size()) return std::string(row.typed[known]);
   return Windows1252ToUtf8(text);
 }
 

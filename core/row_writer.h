@@ -34,6 +34,7 @@ struct RowLayout {
 
 struct RowOutcome {
   std::span<const std::string_view> texts;  // the knowns' field texts
+  std::span<const std::string_view> typed;  // the same as given (UTF-8), where known
   std::array<bool, Rows::MaxKnowns> fromRange{};
   const Answer* answer = nullptr;  // when the row was computed
   std::optional<StandardValues> standard;

@@ -41,9 +41,10 @@ std::optional<RowError> SetValue(std::string_view utf8, Quantity quantity, Known
     marked = marked || c == '@' || (c == '.' && i + 1 < utf8.size() && utf8[i + 1] == '.');
   }
   if (!marked) {
-    std::string* text = std::get_if<std::string>(&known);
-    if (!text) text = &known.emplace<std::string>();
-    AssignFieldText(utf8, quantity, *text);
+    KnownText* text = std::get_if<KnownText>(&known);
+    if (!text) text = &known.emplace<KnownText>();
+    AssignFieldText(utf8, quantity, text->field);
+    text->typed.assign(utf8);
     return std::nullopt;
   }
   const std::size_t at = utf8.rfind('@');
@@ -120,6 +121,15 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
                                  std::vector<KnownValue>& knowns) {
   std::array<bool, Rows::MaxKnowns> given{};
   knowns.resize(form.knownCount);
+  // Each empty until given, so that a row that fails holds only what was.
+  for (KnownValue& known : knowns) {
+    if (KnownText* text = std::get_if<KnownText>(&known)) {
+      text->field.clear();
+      text->typed.clear();
+    } else {
+      known = KnownText{};
+    }
+  }
   int nextUnnamed = 0;
   int lastSlot = -1;  // the slot of the last value, which a unit may follow
   std::string_view lastValue;
@@ -127,7 +137,7 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
     const std::size_t equals = token.find('=');
     int slot = -1;
     if (equals == std::string_view::npos && lastSlot >= 0 &&
-        std::holds_alternative<std::string>(knowns[lastSlot]) &&
+        std::holds_alternative<KnownText>(knowns[lastSlot]) &&
         IsUnitOf(token, form.knowns[lastSlot])) {
       const std::string joined = std::string(lastValue) + " " + std::string(token);
       if (std::optional<RowError> error = SetValue(joined, form.knowns[lastSlot], knowns[lastSlot]))
@@ -161,7 +171,7 @@ std::optional<RowError> KnownsOf(const QuestionForm& form,
   }
   for (int i = 0; i < form.knownCount; ++i) {
     if (!given[i] && i >= form.knownCount - form.optionalCount) {
-      knowns[i].emplace<std::string>("1");
+      knowns[i] = KnownText{"1", "1"};
       continue;
     }
     if (!given[i])
@@ -195,7 +205,8 @@ std::optional<RowError> Rows::Start(const std::vector<KnownValue>& knowns) {
     ranges_[i].reset();
     const auto* range = std::get_if<KnownRange>(&knowns[i]);
     if (!range) {
-      texts_[i] = std::get<std::string>(knowns[i]);
+      texts_[i] = std::get<KnownText>(knowns[i]).field;
+      typed_[i] = std::get<KnownText>(knowns[i]).typed;
       continue;
     }
     try {
@@ -238,7 +249,7 @@ bool Rows::Next() {
   }
   started_ = true;
   for (std::size_t i = 0; i < count_; ++i)
-    if (ranges_[i]) texts_[i] = ranges_[i]->current.text;
+    if (ranges_[i]) texts_[i] = typed_[i] = ranges_[i]->current.text;
   return true;
 }
 

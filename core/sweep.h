@@ -23,8 +23,15 @@ struct KnownRange {
   std::string_view name{};  // the known's, for messages: "C"
 };
 
-// A field text (Windows-1252), or a range.
-using KnownValue = std::variant<std::string, KnownRange>;
+// A value for the reader: its field text (Windows-1252) and the text as
+// given (UTF-8), which a failed row writes back where it reads as none.
+struct KnownText {
+  std::string field;
+  std::string typed;
+};
+
+// A value, or a range.
+using KnownValue = std::variant<KnownText, KnownRange>;
 
 // Why a row cannot be read, in German.
 struct RowError {
@@ -45,7 +52,8 @@ bool SplitLine(std::string_view line, std::vector<std::string_view>& tokens);
 // The command's knowns in its order, from "name=value" tokens (names are
 // case-sensitive: l is the length, L the inductance) or, for tokens without
 // a name, from their order. Values are UTF-8 and become Windows-1252. An
-// optional known left out is "1".
+// optional known left out is "1"; one not given, when the row fails, is
+// empty.
 //   coil: {"N=5", "D=10m", "l=12m"} -> {"10m", "12m", "5"}
 //   srf: {"20m", "20m", "10", "1m"} -> {"20m", "20m", "10", "1m", "1"}
 //   f: {"L=1", "L=2"} -> RowError "»L« ist zweimal angegeben"
@@ -69,8 +77,10 @@ class Rows {
 
   // Moves to the next row; false after the last.
   bool Next();
-  // The current row's field texts, and whether a known came from a range.
+  // The current row's field texts, the same as given (UTF-8), and whether
+  // a known came from a range.
   std::span<const std::string_view> Texts() const { return {texts_.data(), count_}; }
+  std::span<const std::string_view> Typed() const { return {typed_.data(), count_}; }
   bool FromRange(int known) const { return ranges_[known].has_value(); }
 
  private:
@@ -81,7 +91,7 @@ class Rows {
     SeriesValue current;
   };
   std::array<std::optional<Walk>, MaxKnowns> ranges_;
-  std::array<std::string_view, MaxKnowns> texts_;
+  std::array<std::string_view, MaxKnowns> texts_, typed_;
   std::size_t count_ = 0;
   bool started_ = false, finished_ = false;
 };

@@ -5,6 +5,7 @@
 #include "app/cli/LineReader.h"
 #include "app/cli/Usage.h"
 #include "core/escaped_text.h"
+#include "core/field_text.h"
 
 #ifndef TAVELIN_VERSION
 #define TAVELIN_VERSION "unknown"
@@ -35,12 +36,13 @@ class RowRunner {
 
   void Run(const std::vector<KnownValue>& knowns, long line) {
     line_ = line;
-    if (const std::optional<RowError> error = rows_.Start(knowns)) return Fail(error->message);
+    if (const std::optional<RowError> error = rows_.Start(knowns))
+      return Fail(error->message, knowns);
     while (!stopped_ && rows_.Next()) {
       std::array<bool, Rows::MaxKnowns> fromRange{};
       for (std::size_t i = 0; i < rows_.Texts().size(); ++i)
         fromRange[i] = rows_.FromRange(static_cast<int>(i));
-      Compute(rows_.Texts(), fromRange);
+      Compute(rows_.Texts(), rows_.Typed(), fromRange);
       if (text_.size() >= OutputBlock) Flush();
     }
   }
@@ -48,13 +50,13 @@ class RowRunner {
   // A row of field texts as they stand, the knowns in the command's order.
   void RunPlain(std::span<const std::string_view> texts, long line) {
     line_ = line;
-    Compute(texts, {});
+    Compute(texts, texts, {});
     if (text_.size() >= OutputBlock) Flush();
   }
 
-  void Fail(const std::string& message, long line) {
+  void Fail(const std::string& message, long line, const std::vector<KnownValue>& knowns = {}) {
     line_ = line;
-    Fail(message);
+    Fail(message, knowns);
   }
 
   // Writes what the buffer holds.
@@ -82,10 +84,11 @@ class RowRunner {
   bool AnyFailed() const { return anyFailed_; }
 
  private:
-  void Compute(std::span<const std::string_view> texts,
+  void Compute(std::span<const std::string_view> texts, std::span<const std::string_view> typed,
                const std::array<bool, Rows::MaxKnowns>& fromRange) {
     RowOutcome& row = row_;  // kept, so that its strings keep their room
     row.texts = texts;
+    row.typed = typed;
     row.fromRange = fromRange;
     row.standard.reset();
     row.failure.clear();
@@ -129,10 +132,23 @@ class RowRunner {
     }
   }
 
-  void Fail(const std::string& message) {
+  // A row that could not be read or walked, with the knowns it was given
+  // (a range as typed).
+  void Fail(const std::string& message, const std::vector<KnownValue>& knowns = {}) {
     rangeKnowns_.clear();
     Report(message);
+    std::array<std::string_view, Rows::MaxKnowns> texts, typed;
+    for (std::size_t i = 0; i < knowns.size(); ++i) {
+      if (const auto* text = std::get_if<KnownText>(&knowns[i])) {
+        texts[i] = text->field;
+        typed[i] = text->typed;
+      } else {
+        texts[i] = typed[i] = std::get<KnownRange>(knowns[i]).typed;
+      }
+    }
     RowOutcome row;
+    row.texts = std::span(texts.data(), knowns.size());
+    row.typed = std::span(typed.data(), knowns.size());
     row.failure = message;
     writer_->Failed(row, text_);
   }
@@ -175,6 +191,14 @@ class RowRunner {
   bool anyFailed_ = false, stopped_ = false;
 };
 
+// Whether a row's value in the command's order ends with its known's unit,
+// which only KnownsOf reads.
+bool AnyEndsWithUnit(const QuestionForm& form, const std::vector<std::string_view>& tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (EndsWithUnit(tokens[i], form.knowns[i])) return true;
+  return false;
+}
+
 void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner) {
   LineReader lines(input, [&] { runner.Flush(); });
   std::string_view line;
@@ -194,10 +218,11 @@ void RunBatch(const Invocation& invocation, ByteInput& input, RowRunner& runner)
     }
     const bool plain = SplitLine(line, tokens);
     if (tokens.empty()) continue;
-    if (plain && static_cast<int>(tokens.size()) == invocation.form->knownCount)
+    if (plain && static_cast<int>(tokens.size()) == invocation.form->knownCount &&
+        !AnyEndsWithUnit(*invocation.form, tokens))
       runner.RunPlain(tokens, number);
     else if (const std::optional<RowError> error = KnownsOf(*invocation.form, tokens, knowns))
-      runner.Fail(error->message, number);
+      runner.Fail(error->message, number, knowns);
     else
       runner.Run(knowns, number);
   }

@@ -179,7 +179,9 @@ TEST(Calculator, TakesValuesAsDatasheetsPrintThem) {
        "",
        "1.269 uH  model=rosa\n"},
       {{"f", "L=1u", "C=1nF..2,2nF@E3"}, "", "C=1n  5.033 MHz\nC=2,2n  3.393 MHz\n"},
-      {{"f", "-"}, "4,7\xC2\xB5H 2,2nF\nL=4,7 uH;C=2,2 nF\n", "1.565 MHz\n1.565 MHz\n"},
+      {{"f", "-"},
+       "4,7\xC2\xB5H 2,2nF\nL=4,7 uH;C=2,2 nF\n4,7uH 2,2nF\n",
+       "1.565 MHz\n1.565 MHz\n1.565 MHz\n"},
       // Not a unit of the known, or m with no prefix: the reader's refusal.
       {{"f", "L=4,7uF", "C=2,2n"}, "", "Error\n"},
       {{"coil", "D=10 m", "l=12m", "N=5"}, "", "Error\n"},
@@ -302,6 +304,9 @@ TEST(Calculator, FailedRowsKeepTheirKnowns) {
             "{\"D\":\"0.02\",\"l\":\"0.02\",\"N\":\"10\","
             "\"d\":\"0.0017999999999999999999\",\"f\":\"1000000000\",\"er\":\"1\","
             "\"error\":\"f: oberhalb der Eigenresonanz\"}\n");
+  // A row that cannot be read keeps the knowns it gave.
+  EXPECT_EQ(Calc({"--format=csv", "f", "-"}, "L=1u\n").output,
+            "L,C,f,Z0,X,error\n0.000001,,,,,es fehlt \u00bbC\u00ab (erwartet: L C)\n");
   const Result overflow = Calc({"f", "L=1e4000", "C=1e3999..1,5e3999@E6"});
   EXPECT_EQ(overflow.output,
             "C=1e3999  Gleitkomma\u00fcberlauf.\nC=1,5e3999  Gleitkomma\u00fcberlauf.\n");
@@ -694,7 +699,8 @@ TEST(Calculator, TextsFromTheInputAreMadeSafe) {
   // error stream as text.
   const Result json = Calc({"--format=json", "f", "-"}, "L=1 \xFF=2\n");
   EXPECT_EQ(json.output,
-            "{\"error\":\"unbekannte Gr\u00f6\u00dfe \u00bb\\ufffd\u00ab (erwartet: L C)\"}\n");
+            "{\"L\":\"1\",\"error\":\"unbekannte Gr\u00f6\u00dfe \u00bb\\ufffd\u00ab (erwartet: L "
+            "C)\"}\n");
   EXPECT_EQ(
       Calc({"f", "-"}, "L=1 \x1B[31m=2\n").errors,
       "tavelin-calc: Zeile 1: unbekannte Gr\u00f6\u00dfe \u00bb\\x1b[31m\u00ab (erwartet: L C)\n");
@@ -704,7 +710,11 @@ TEST(Calculator, TextsFromTheInputAreMadeSafe) {
   EXPECT_EQ(tsv.output,
             "L\tC\tf\tZ0\tX\terror\n"
             "4\\x01u\t1e-9\t\t\t\tL: Error, invalid input data [2] !\n"
-            "\t\t\t\t\tunbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
+            "1\t\t\t\t\tunbekannte Gr\u00f6\u00dfe \u00bb\\xff\u00ab (erwartet: L C)\n");
+  // A known that does not read is written back as given, escaped alike.
+  EXPECT_EQ(Calc({"--format=tsv", "f", "-"}, "\xFF 1n\n4,7\xC2\xB5x 1n\n").output,
+            "L\tC\tf\tZ0\tX\terror\n\\xff\t1e-9\t\t\t\tL: Error, invalid input data [1] !\n"
+            "4,7\u00b5x\t1e-9\t\t\t\tL: Error, invalid input data [4] !\n");
   EXPECT_EQ(
       tsv.errors,
       "tavelin-calc: Zeile 1: L: Error, invalid input data [2] !\n"

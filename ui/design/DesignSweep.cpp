@@ -46,6 +46,7 @@ class DesignRows {
     while (rows.Next()) {
       ComputeRow(form_, rows.Texts(), request_, result);
       row.texts = rows.Texts();
+      row.typed = rows.Typed();
       TakeResult(result, row);
       take(row);
     }
@@ -67,7 +68,8 @@ SweepTable DesignSweep(const DesignState& state) {
   table.problem = rows.Problem();
   if (!table.problem.empty()) return table;
   table.columns = TableColumns(rows.Layout());
-  rows.Each([&](const RowOutcome& row) { TableFields(rows.Layout(), row, table.rows.emplace_back()); });
+  rows.Each(
+      [&](const RowOutcome& row) { TableFields(rows.Layout(), row, table.rows.emplace_back()); });
   return table;
 }
 
