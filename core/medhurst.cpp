@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/reading_tolerance.h"
+
 namespace tavelin::inline TAVELIN_BACKEND {
 namespace {
 
@@ -36,11 +38,12 @@ constexpr std::array<int, 33> CapacitanceLengthsOverDiameter = {
     10,  15,  20,  25,  30,  35,  40,  45,  50,  60,   70,   80,   90,   100,  150,  200, 250,
     300, 350, 400, 450, 500, 600, 700, 800, 900, 1000, 1500, 2000, 2500, 3000, 4000, 5000};
 constexpr std::array<int, 33> CapacitanceFactors = {
-    96, 79, 70, 64, 60, 57, 54, 52, 50, 48, 47, 46, 46, 46, 47, 50, 56,
+    96, 79, 70, 64, 60, 57, 54,  52,  50,  48,  47,  46,  46,  46,  47,  50, 56,
     61, 67, 72, 77, 81, 92, 101, 112, 122, 132, 186, 236, 290, 340, 460, 580};
 
 // The cell of a grid that holds `value` (the last cell for its upper end)
-// and the fraction of the way across it; none outside the grid.
+// and the fraction of the way across it; none outside the grid. A value
+// within ReadingTolerance of an end is that end.
 struct Place {
   std::size_t cell;
   Extended fraction;
@@ -48,6 +51,8 @@ struct Place {
 template <std::size_t Size>
 std::optional<Place> PlaceIn(const std::array<int, Size>& grid, int scale, Extended value) {
   const Extended first = Extended(grid.front()) / scale, last = Extended(grid.back()) / scale;
+  if (value < first && value >= first - first * ReadingTolerance) value = first;
+  if (value > last && value <= last + last * ReadingTolerance) value = last;
   if (!(value >= first && value <= last)) return std::nullopt;
   std::size_t cell = 0;
   while (cell + 2 < Size && value >= Extended(grid[cell + 1]) / scale) ++cell;

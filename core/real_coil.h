@@ -26,8 +26,9 @@
 
 #include <optional>
 
-#include "core/floating_point.h"
 #include "core/choices.h"
+#include "core/floating_point.h"
+#include "core/reading_tolerance.h"
 
 namespace tavelin::inline TAVELIN_BACKEND {
 
@@ -38,12 +39,6 @@ inline constexpr Extended MagneticConstant = FromEncoding({0x3FEB, 0xA8A9B87C701
 inline constexpr Extended ElectricConstant = FromEncoding({0x3FDA, 0x9BC3B78AC88A7DF3});
 inline constexpr Extended SpeedOfLight = 299'792'458;
 inline constexpr Extended CopperResistivity = FromEncoding({0x3FE5, 0x94195C259DA71B34});
-
-// How far apart two values may be and still count as one: what reading
-// and dividing typed values may add (2^-56 of them), far below any wire's
-// tolerance. A close-wound coil, d = l/N, or one at p = D/10, passes as
-// such however its values are typed.
-inline constexpr Extended ReadingTolerance = FromEncoding({0x3FFF - 56, 0x8000000000000000});
 
 // In metres: the diameter D to the wire's centres, the winding length l
 // and the bare wire's diameter d; N turns, not necessarily whole.

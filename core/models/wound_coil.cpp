@@ -91,16 +91,20 @@ std::optional<Refusal> WireRefusal(const QuestionForm& form, const Answer& known
   if (!hasTurns || !hasLength) return std::nullopt;
   const Extended pitch = Checked(knowns[Q::Length] / knowns[Q::Turns]);
   if (knowns[Q::WireDiameter] > Checked(pitch + pitch * ReadingTolerance))
-    return Refusal{Q::WireDiameter, "d: dicker als die Steigung l/N, die Windungen \u00fcberlappen"};
+    return Refusal{Q::WireDiameter,
+                   "d: dicker als die Steigung l/N, die Windungen \u00fcberlappen"};
   if (!form.takesMounting) return std::nullopt;
   if (pitch >= Checked(Pi * knowns[Q::Diameter]))
     return Refusal{Q::Length, "l: die Steigung l/N ist nicht kleiner als der Umfang \u03c0D"};
   const Extended lengthOverDiameter = Checked(knowns[Q::Length] / knowns[Q::Diameter]);
-  if (lengthOverDiameter < LeastLengthOverDiameter)
+  if (lengthOverDiameter <
+      Checked(LeastLengthOverDiameter - LeastLengthOverDiameter * ReadingTolerance))
     return Refusal{Q::Length,
                    "l: l/D kleiner als 0,1, k\u00fcrzer als jede Spule, deren "
                    "Eigenkapazit\u00e4t gemessen ist"};
-  if (mounting == Mounting::Grounded && lengthOverDiameter > GreatestGroundedLengthOverDiameter)
+  if (mounting == Mounting::Grounded &&
+      lengthOverDiameter > Checked(GreatestGroundedLengthOverDiameter +
+                                   GreatestGroundedLengthOverDiameter * ReadingTolerance))
     return Refusal{Q::Length,
                    "l: l/D gr\u00f6\u00dfer als 50, l\u00e4nger als jede Spule in Medhursts "
                    "Tabelle der Eigenkapazit\u00e4t"};
@@ -117,18 +121,16 @@ void SolveInductance(const QuestionForm&, Answer& answer, Mounting) {
 }
 
 void SolveTurns(const QuestionForm&, Answer& answer, Mounting) {
-  const std::optional<Extended> turns =
-      WireTurnsFor(answer[Q::Diameter], answer[Q::Length], answer[Q::WireDiameter],
-                   answer[Q::Inductance]);
+  const std::optional<Extended> turns = WireTurnsFor(
+      answer[Q::Diameter], answer[Q::Length], answer[Q::WireDiameter], answer[Q::Inductance]);
   if (!turns) return;
   answer.Set(Q::Turns, *turns);
   InductanceOf(WoundCoilOf(answer), answer);
 }
 
 void SolveLength(const QuestionForm&, Answer& answer, Mounting) {
-  const std::optional<Extended> length =
-      WireLengthFor(answer[Q::Diameter], answer[Q::Turns], answer[Q::WireDiameter],
-                    answer[Q::Inductance]);
+  const std::optional<Extended> length = WireLengthFor(
+      answer[Q::Diameter], answer[Q::Turns], answer[Q::WireDiameter], answer[Q::Inductance]);
   if (!length) return;
   answer.Set(Q::Length, *length);
   InductanceOf(WoundCoilOf(answer), answer);
@@ -153,9 +155,8 @@ void SolveMounted(const QuestionForm& form, Answer& answer, Mounting mounting) {
   answer.Set(Q::SelfResonance, selfResonance);
   answer.Set(Q::SelfCapacitance, selfCapacitance);
   if (form.unknown != Q::Quality || answer[Q::Frequency] >= selfResonance) return;
-  const std::optional<Extended> proximity =
-      MedhurstProximityFactor(Checked(coil.length / coil.diameter),
-                              Checked(Checked(coil.length / coil.turns) / coil.wire));
+  const std::optional<Extended> proximity = MedhurstProximityFactor(
+      Checked(coil.length / coil.diameter), Checked(Checked(coil.length / coil.turns) / coil.wire));
   if (!proximity) return;
   if (!inductance) inductance = WoundCoilInductance(coil);
   const CoilAtFrequency at =
@@ -186,8 +187,8 @@ Refusal LengthRefusedSolved(const QuestionForm&, const Answer& answer) {
     if (answer[Q::Inductance] < least.inductance)
       return {Q::Inductance,
               "L: kleiner als jede Spule aus N Windungen dieses Drahts auf D, die kleinste gibt " +
-                  Rescaled(Q::Inductance, least.inductance) + " bei l = " +
-                  Rescaled(Q::Length, least.length)};
+                  Rescaled(Q::Inductance, least.inductance) +
+                  " bei l = " + Rescaled(Q::Length, least.length)};
   }
   return {Q::Inductance,
           "L: keine Spule aus diesem Draht mit l von N\u00b7d und D/1e4 bis 1e4\u00b7D gibt "
@@ -214,36 +215,115 @@ Extended InductanceWithLength(const QuestionForm&, const Answer& answer, Extende
 }
 
 const std::array<QuestionForm, 5> Rows = {{
-    {"coil", CoilModel::Rosa, true, "Induktivit\u00e4t L der Spule",
-     "Induktivit\u00e4t einer Zylinderspule", "", {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter}, 4, 0, Q::Inductance, {}, 0, false,
-     false, StandardKind::Series, std::nullopt, std::nullopt, WireRefusal, SolveInductance,
-     nullptr, nullptr},
-    {"N", CoilModel::Rosa, true, "Windungen N", "Windungen f\u00fcr eine Induktivit\u00e4t", "",
-     {Q::Diameter, Q::Length, Q::Inductance, Q::WireDiameter}, 4, 0, Q::Turns, {}, 0, false,
-     false, StandardKind::WholeTurns, Q::Inductance, std::nullopt, WireRefusal, SolveTurns,
-     TurnsRefusedSolved, InductanceWithTurns},
-    {"l", CoilModel::Rosa, true, "Wickell\u00e4nge l",
-     "Wickell\u00e4nge f\u00fcr eine Induktivit\u00e4t", "", {Q::Diameter, Q::Turns, Q::Inductance, Q::WireDiameter}, 4, 0, Q::Length, {}, 0, false,
-     false, StandardKind::Series, Q::Inductance, std::nullopt, WireRefusal, SolveLength,
-     LengthRefusedSolved, InductanceWithLength},
-    {"srf", CoilModel::Rosa, false, "Eigenresonanz fsrf",
+    {"coil",
+     CoilModel::Rosa,
+     true,
+     "Induktivit\u00e4t L der Spule",
+     "Induktivit\u00e4t einer Zylinderspule",
+     "",
+     {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter},
+     4,
+     0,
+     Q::Inductance,
+     {},
+     0,
+     false,
+     false,
+     StandardKind::Series,
+     std::nullopt,
+     std::nullopt,
+     WireRefusal,
+     SolveInductance,
+     nullptr,
+     nullptr},
+    {"N",
+     CoilModel::Rosa,
+     true,
+     "Windungen N",
+     "Windungen f\u00fcr eine Induktivit\u00e4t",
+     "",
+     {Q::Diameter, Q::Length, Q::Inductance, Q::WireDiameter},
+     4,
+     0,
+     Q::Turns,
+     {},
+     0,
+     false,
+     false,
+     StandardKind::WholeTurns,
+     Q::Inductance,
+     std::nullopt,
+     WireRefusal,
+     SolveTurns,
+     TurnsRefusedSolved,
+     InductanceWithTurns},
+    {"l",
+     CoilModel::Rosa,
+     true,
+     "Wickell\u00e4nge l",
+     "Wickell\u00e4nge f\u00fcr eine Induktivit\u00e4t",
+     "",
+     {Q::Diameter, Q::Turns, Q::Inductance, Q::WireDiameter},
+     4,
+     0,
+     Q::Length,
+     {},
+     0,
+     false,
+     false,
+     StandardKind::Series,
+     Q::Inductance,
+     std::nullopt,
+     WireRefusal,
+     SolveLength,
+     LengthRefusedSolved,
+     InductanceWithLength},
+    {"srf",
+     CoilModel::Rosa,
+     false,
+     "Eigenresonanz fsrf",
      "Eigenresonanz und Eigenkapazit\u00e4t Cs einer Drahtspule",
      "Eigenresonanz fsrf und Eigenkapazit\u00e4t Cs einer Spule aus rundem Draht (siehe "
      "DRAHTSPULEN).",
-     {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Permittivity}, 5, 1,
-     Q::SelfResonance, {Q::SelfCapacitance}, 1, false, true, StandardKind::None, std::nullopt,
-     std::nullopt, WireRefusal, SolveMounted, nullptr, nullptr},
-    {"Q", CoilModel::Rosa, false, "G\u00fcte Q",
+     {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Permittivity},
+     5,
+     1,
+     Q::SelfResonance,
+     {Q::SelfCapacitance},
+     1,
+     false,
+     true,
+     StandardKind::None,
+     std::nullopt,
+     std::nullopt,
+     WireRefusal,
+     SolveMounted,
+     nullptr,
+     nullptr},
+    {"Q",
+     CoilModel::Rosa,
+     false,
+     "G\u00fcte Q",
      "G\u00fcte bei f, mit L, Leff, X, Rdc, Rac, Cs und fsrf",
      "G\u00fcte Q der Spule bei der Arbeitsfrequenz f, dazu L, Leff, X = 2\u03c0f \u00d7 Leff, "
      "Rdc, Rac, Cs und fsrf. Bei oder oberhalb der Eigenresonanz weist tavelin-calc die Zeile "
      "ab (\u201eoberhalb der Eigenresonanz\u201c).",
-     {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Frequency, Q::Permittivity}, 6, 1,
+     {Q::Diameter, Q::Length, Q::Turns, Q::WireDiameter, Q::Frequency, Q::Permittivity},
+     6,
+     1,
      Q::Quality,
      {Q::Inductance, Q::EffectiveInductance, Q::Reactance, Q::DcResistance, Q::AcResistance,
       Q::SelfCapacitance, Q::SelfResonance},
-     7, false, true, StandardKind::None, std::nullopt, std::nullopt, WireRefusal, SolveMounted,
-     QualityRefusedSolved, nullptr},
+     7,
+     false,
+     true,
+     StandardKind::None,
+     std::nullopt,
+     std::nullopt,
+     WireRefusal,
+     SolveMounted,
+     QualityRefusedSolved,
+     nullptr},
 }};
 
 }  // namespace

@@ -564,6 +564,22 @@ TEST(Calculator, AnswersTheWoundCoilsQuestions) {
             "169.608 MHz  Cs=874.115 fF  mount=free\n");
 }
 
+// A coil at the edge of a measured table (l/D = 0.1, 10 or 50, p/d = 1)
+// is inside it, however its values are typed.
+TEST(Calculator, TakesCoilsAtTheEdgesOfTheTables) {
+  const std::vector<std::vector<std::string>> calls = {
+      {"srf", "D=0.1", "l=0.01", "N=5", "d=1m"},
+      {"--mount=grounded", "srf", "D=10m", "l=1m", "N=2", "d=0,1m"},
+      {"--mount=grounded", "srf", "D=1m", "l=50m", "N=40", "d=0,5m"},
+      {"Q", "D=10m", "l=6m", "N=20", "d=0,3m", "f=1M"},
+      {"Q", "D=3m", "l=30m", "N=40", "d=0,5m", "f=1M"},
+  };
+  for (const std::vector<std::string>& call : calls) {
+    const Result result = Calc(call);
+    EXPECT_EQ(result.status, 0) << call[1] << " " << call[2] << ": " << result.errors;
+  }
+}
+
 TEST(Calculator, RefusesWoundCoilsItsModelsDoNotHold) {
   struct Row {
     std::vector<std::string> arguments;
