@@ -49,12 +49,14 @@ std::optional<RowError> SetValue(std::string_view utf8, Quantity quantity, Known
   }
   const std::size_t at = utf8.rfind('@');
   if (at == std::string_view::npos)
-    return RowError{"der Bereich " + Quoted(utf8) + " nennt keine Reihe (etwa 1n..10n@E12)"};
+    return RowError{std::string(SymbolOf(quantity)) + ": der Bereich " + Quoted(utf8) +
+                    " nennt keine Reihe (etwa 1n..10n@E12)"};
   const std::string_view ends = utf8.substr(0, at);
   const std::size_t dots = ends.find("..");
   const Series* series = FindSeries(utf8.substr(at + 1));
   if (dots == std::string_view::npos || !series)
-    return RowError{"ungültiger Bereich " + Quoted(utf8) + " (etwa 1n..10n@E12)"};
+    return RowError{std::string(SymbolOf(quantity)) + ": ung\u00fcltiger Bereich " + Quoted(utf8) +
+                    " (etwa 1n..10n@E12)"};
   known = KnownRange{FieldText(ends.substr(0, dots), quantity),
                      FieldText(ends.substr(dots + 2), quantity), series, std::string(ends)};
   return std::nullopt;
@@ -75,14 +77,23 @@ RangeEnds ReadEnds(const KnownRange& range) {
           rejected.value == 0 ? name + RejectionMessage(rejected.position) : ""};
 }
 
-std::string QuotedRange(const KnownRange& range) { return Quoted(range.typed); }
+// How a range's messages begin: "C: der Bereich »1n..10n«".
+std::string RangeOpening(const KnownRange& range) {
+  return (range.name.empty() ? "" : std::string(range.name) + ": ") + "der Bereich " +
+         Quoted(range.typed);
+}
+
+// A range whose ends read, the lower one last: a usage error.
+std::optional<RowError> Reversed(const KnownRange& range, const RangeEnds& ends) {
+  if (!ends.message.empty() || !(ends.low > ends.high)) return std::nullopt;
+  return RowError{RangeOpening(range) + " ist umgekehrt: erst das kleinere Ende"};
+}
 
 // Why a range cannot be walked before it is read any further: it starts at
 // 0 (read as the window reads a zero, at position 0) or below, or it
 // reaches infinity, where no series has values.
 std::optional<RowError> OutsideEverySeries(const KnownRange& range) {
-  const std::string opening = (range.name.empty() ? "" : std::string(range.name) + ": ") +
-                              "der Bereich " + QuotedRange(range);
+  const std::string opening = RangeOpening(range);
   const QuantityRead low = ReadQuantityValue(range.low);
   if (low.value < 0 || (low.value == 0 && low.position == 0))
     return RowError{opening + " beginnt nicht \u00fcber 0; eine Reihe hat nur Werte \u00fcber 0"};
@@ -187,10 +198,7 @@ std::optional<RowError> CheckRanges(const std::vector<KnownValue>& knowns) {
     if (!range) continue;
     try {
       if (std::optional<RowError> error = OutsideEverySeries(*range)) return error;
-      const RangeEnds ends = ReadEnds(*range);
-      if (ends.message.empty() && ends.low > ends.high)
-        return RowError{"der Bereich " + QuotedRange(*range) +
-                        " ist umgekehrt: erst das kleinere Ende"};
+      if (std::optional<RowError> error = Reversed(*range, ReadEnds(*range))) return error;
     } catch (const FloatingPointFailure&) {
       // reported as the row's failure
     }
@@ -213,10 +221,11 @@ std::optional<RowError> Rows::Start(const std::vector<KnownValue>& knowns) {
       if (std::optional<RowError> error = OutsideEverySeries(*range)) return error;
       const RangeEnds ends = ReadEnds(*range);
       if (!ends.message.empty()) return RowError{ends.message};
+      if (std::optional<RowError> error = Reversed(*range, ends)) return error;
       const std::optional<SeriesValue> first = NeighboursInSeries(*range->series, ends.low).above;
       if (!first || !(first->value <= ends.high))
-        return RowError{"der Bereich " + QuotedRange(*range) +
-                        " enth\u00e4lt keinen Wert der Reihe " + std::string(range->series->name)};
+        return RowError{RangeOpening(*range) + " enth\u00e4lt keinen Wert der Reihe " +
+                        std::string(range->series->name)};
       ranges_[i] = Walk{range->series, first->position, ends.high, *first};
     } catch (const FloatingPointFailure& failure) {
       return RowError{std::string(failure.what()) + "."};

@@ -93,10 +93,11 @@ std::variant<Invocation, Request, UsageError> ParseCommandLine(
     const auto option = LongOption(argument.substr(0, equals));
     if (const auto* error = std::get_if<UsageError>(&option)) return *error;
     const std::string_view name = std::get<std::string_view>(option);
+    if (!TakesValue(name) && equals != std::string_view::npos)
+      return UsageError{std::string(name) + " nimmt keinen Wert"};
     if (name == "--help") return Request::Help;
     if (name == "--version") return Request::Version;
     if (name == "--raw") {
-      if (equals != std::string_view::npos) return UsageError{"--raw nimmt keinen Wert"};
       invocation.raw = true;
       continue;
     }

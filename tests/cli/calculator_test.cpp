@@ -278,7 +278,7 @@ TEST(Calculator, RangesGiveARowForEveryCombination) {
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.output, "Error\n");
   EXPECT_EQ(empty.errors,
-            "tavelin-calc: der Bereich »1,1n..1,15n« enthält keinen Wert der Reihe E12\n");
+            "tavelin-calc: C: der Bereich »1,1n..1,15n« enthält keinen Wert der Reihe E12\n");
 }
 
 // A row of a sweep that fails still says which knowns it had, in every
@@ -304,6 +304,10 @@ TEST(Calculator, FailedRowsKeepTheirKnowns) {
             "{\"D\":\"0.02\",\"l\":\"0.02\",\"N\":\"10\","
             "\"d\":\"0.0017999999999999999999\",\"f\":\"1000000000\",\"er\":\"1\","
             "\"error\":\"f: oberhalb der Eigenresonanz\"}\n");
+  // A reversed range in a row is told as on the command line.
+  EXPECT_EQ(Calc({"f", "-"}, "L=10u C=10n..1n@E6\n").errors,
+            "tavelin-calc: Zeile 1: C: der Bereich \u00bb10n..1n\u00ab ist umgekehrt: erst das "
+            "kleinere Ende\n");
   // A row that cannot be read keeps the knowns it gave.
   EXPECT_EQ(Calc({"--format=csv", "f", "-"}, "L=1u\n").output,
             "L,C,f,Z0,X,error\n0.000001,,,,,es fehlt \u00bbC\u00ab (erwartet: L C)\n");
@@ -410,6 +414,8 @@ TEST(Calculator, WrongUsageExitsWithTwo) {
       {"--raw", "--unit=MHz", "f", "L=1", "C=1"},
       {"--raw", "--format=csv", "f", "L=1", "C=1"},
       {"--unit=pF", "srf", "D=20m", "l=20m", "N=10", "d=1,8m"},
+      {"--help=x"},
+      {"--vers=1"},
   };
   for (const std::vector<std::string>& call : calls) {
     const Result result = Calc(call);

@@ -239,7 +239,7 @@ TEST(DesignSweep, IsWhatTavelinCalcWrites) {
   }
   const DesignState reversed = ReadDesignLink("q=C&f=10M..1M@E6&L=10u").state;
   EXPECT_EQ(DesignSweep(reversed).problem,
-            "der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
+            "f: der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
   EXPECT_TRUE(DesignSweep(reversed).rows.empty());
   EXPECT_EQ(DesignCsv(reversed), "");
 }

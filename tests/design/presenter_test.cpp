@@ -151,7 +151,7 @@ TEST(Presenter, FollowsEveryEvent) {
   EXPECT_EQ(view.tables["sweep-table"].size(), 8u);  // the columns, then seven rows
   view.KnownEdited(Quantity::Frequency, "10M..1M@E6");
   EXPECT_EQ(view.Text("status"),
-            "der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
+            "f: der Bereich \u00bb10M..1M\u00ab ist umgekehrt: erst das kleinere Ende");
 }
 
 TEST(Presenter, MovesTheChartsCursorFromPointToPoint) {
