@@ -70,6 +70,12 @@ std::span<const DisplayUnit> DisplayUnits(Quantity quantity) {
 }
 
 const DisplayUnit* FindDisplayUnit(Quantity quantity, std::string_view name) {
+  // µ (the micro sign or Greek mu) as u.
+  std::string withU;
+  if (name.starts_with("\xC2\xB5") || name.starts_with("\xCE\xBC")) {
+    withU = "u" + std::string(name.substr(2));
+    name = withU;
+  }
   const std::span<const DisplayUnit> units = DisplayUnits(quantity);
   for (const DisplayUnit& unit : units)
     if (unit.text == name) return &unit;

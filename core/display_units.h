@@ -26,7 +26,7 @@ std::span<const DisplayUnit> DisplayUnits(Quantity quantity);
 // The unit `name` names for the quantity: one of its texts, or one of the
 // window's selector entries ("Mhz", "KHz"), or one that matches
 // ignoring case where that does not take milli for mega ("ghz", "nf",
-// "khz"; "mhz" is mHz and "MM" none). None otherwise.
+// "khz"; "mhz" is mHz and "MM" none), µ for u. None otherwise.
 const DisplayUnit* FindDisplayUnit(Quantity quantity, std::string_view name);
 
 // The quantity's unit texts, for a message: "GHz MHz KHz Hz".

@@ -14,14 +14,14 @@ bool IsPrefixLetter(char c) {
   return false;
 }
 
-// The length of the unit that ends `text`, or 0: the quantity's own unit as
-// printed ("Hz" in any case, as the window's selectors spell "Mhz"), a
-// length's m only after a prefix letter.
+// The length of the unit that ends `text`, or 0: the quantity's own unit in
+// any ASCII case ("nF", "nf", "Mhz" as the window's selectors spell it), a
+// length's m only as printed and after a prefix letter.
 std::size_t UnitAtEnd(std::string_view text, Quantity quantity) {
   const std::string_view unit = InfoOf(quantity).unit;
   if (unit.empty() || text.size() <= unit.size()) return 0;
   const std::string_view end = text.substr(text.size() - unit.size());
-  const bool named = unit == "Hz" ? EqualIgnoringAsciiCase(end, unit) : end == unit;
+  const bool named = unit == "m" ? end == unit : EqualIgnoringAsciiCase(end, unit);
   if (!named) return 0;
   if (unit == "m" && !IsPrefixLetter(text[text.size() - 2])) return 0;
   return unit.size();

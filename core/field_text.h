@@ -2,7 +2,7 @@
 // A known's value as tavelin-calc and the design forms take it, turned into
 // the text the window's reader reads (Windows-1252): values as datasheets
 // print them, with µ (U+00B5 or U+03BC) for u and the known's own unit after
-// the value, with or without one space before it. A length's unit m counts
+// the value (in any ASCII case), with or without one space before it. A length's unit m counts
 // only after a prefix letter, so that "10m" keeps its meaning of 10 milli.
 //   L: "4,7µH" -> "4,7u"   C: "2,2 nF" -> "2,2n"   f: "7,1MHz" -> "7,1M"
 //   D: "10mm" -> "10m"     d: "5um" -> "5u"        D: "10m" -> "10m"

@@ -173,6 +173,8 @@ TEST(Calculator, TakesValuesAsDatasheetsPrintThem) {
       {{"f", "L=4,7", "\xC2\xB5H", "C=2,2", "nF"}, "", "1.565 MHz\n"},  // unit as its own word
       {{"C", "f=7,1MHz", "L=10 uH"}, "", "50.249 pF\n"},
       {{"C", "f=7,1Mhz", "L=10u"}, "", "50.249 pF\n"},
+      {{"f", "L=4,7uh", "C=2,2nf"}, "", "1.565 MHz\n"},  // the unit in any case
+      {{"--unit=\xC2\xB5H", "L", "f=1M", "C=100p"}, "", "253.303 uH\n"},
       {{"coil", "D=10mm", "l=12 mm", "N=5"}, "", "208.333 nH\n"},
       {{"coil", "D=10m", "l=12m", "N=5"}, "", "208.333 nH\n"},  // 10 milli, as the window reads
       {{"--model=rosa", "coil", "D=20mm", "l=20mm", "N=10", "d=1800um"},
