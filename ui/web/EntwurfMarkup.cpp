@@ -49,10 +49,13 @@ std::string Knowns() {
         "\"><span class=\"unit\" id=\"unit-" + name + "\">" + Escaped(field.unit) +
         "</span></span>\n<span class=\"rejection\" id=\"rejection-" + name + "\"></span>\n</div>\n";
   }
-  // The prefix letters, for keyboards without them at hand.
+  // The prefix letters and what else a value may hold, for a phone's
+  // number keypad, which has none of them.
   html +=
-      "<div class=\"prefix-keys\" id=\"prefix-keys\" role=\"group\" aria-label=\"Vors\u00e4tze\">";
-  for (const std::string_view letter : {"p", "n", "u", "m", "k", "M", "G"})
+      "<div class=\"prefix-keys\" id=\"prefix-keys\" role=\"group\" aria-label=\"Vors\u00e4tze und "
+      "Zeichen\">";
+  for (const std::string_view letter :
+       {"p", "n", "u", "m", "k", "K", "M", "G", "T", ",", "e", "..", "@E"})
     html += "<button type=\"button\" data-prefix=\"" + std::string(letter) + "\">" +
             std::string(letter) + "</button>";
   return html + "</div>\n</fieldset>\n";

@@ -234,21 +234,28 @@
   for (const id of ['sweep-previous', 'sweep-next'])
     byId(id).addEventListener('click', () => send(id));
 
-  // A prefix key types its letter into the field that has the focus, and
-  // leaves the focus there.
+  // A key of the row types its text into the text field that last had the
+  // focus, and leaves the focus there.
   let lastField = null;
   form.addEventListener('focusin', (event) => {
-    if (event.target.matches('.known input')) lastField = event.target;
+    if (event.target.matches('input[type="text"]')) lastField = event.target;
   });
   for (const key of form.querySelectorAll('[data-prefix]')) {
     key.addEventListener('pointerdown', (event) => event.preventDefault());
     key.addEventListener('click', () => {
-      if (lastField === null || lastField.closest('.known').hidden) return;
+      if (lastField === null || lastField.offsetParent === null) return;
       lastField.focus();
       lastField.setRangeText(key.dataset.prefix, lastField.selectionStart, lastField.selectionEnd, 'end');
       lastField.dispatchEvent(new Event('input', {bubbles: true}));
     });
   }
+
+  // After a turn of the phone the field being typed in stays in sight.
+  window.addEventListener('resize', () => {
+    const field = document.activeElement;
+    if (field instanceof HTMLInputElement && form.contains(field))
+      requestAnimationFrame(() => field.scrollIntoView({block: 'nearest'}));
+  });
 
   // ---- Copying and the design's csv, as tavelin-calc --format=csv writes
   // it, byte for byte.

@@ -6,7 +6,7 @@
 'use strict';
 
 (function () {
-  const Event = {Click: 0, Pick: 1, TextEdited: 2};
+  const ControlEvent = {Click: 0, Pick: 1, TextEdited: 2};
 
   const form = document.getElementById('Form1');
   const viewport = document.getElementById('Viewport');
@@ -78,7 +78,7 @@
 
       this.entry.addEventListener('input', () => {
         pageChanged = true;
-        send(this.index, Event.TextEdited);
+        send(this.index, ControlEvent.TextEdited);
       });
       this.entry.addEventListener('keydown', (event) => this.onKey(event));
       this.entry.addEventListener('blur', () => this.close());
@@ -139,7 +139,7 @@
       this.close();
       pageChanged = true;
       this.select(index, false);
-      send(this.index, Event.Pick);
+      send(this.index, ControlEvent.Pick);
     }
 
     // Up and Down step through the entries while the list is closed, as the
@@ -269,7 +269,7 @@
   for (const button of form.querySelectorAll('.button'))
     button.addEventListener('click', () => {
       pageChanged = true;
-      send(Number(button.dataset.index), Event.Click);
+      send(Number(button.dataset.index), ControlEvent.Click);
     });
   for (const field of form.querySelectorAll('.field'))
     field.addEventListener('input', () => { pageChanged = true; });
@@ -312,21 +312,25 @@
   // every other character the fields take, without taking the focus. The
   // row moves only to a field that takes the focus, and goes only when the
   // focus leaves the window: what lies under a finger never moves away
-  // before the finger lifts.
+  // before the finger lifts. Where the focus went on to a button or a
+  // selector, a key types into that field again.
   const keys = document.getElementById('Keys');
+  let keysField = null;
 
   function placeKeys(field) {
     if (!touchLayout.matches || !field.classList.contains('input')) return;
     keys.style.order = String(Number(getComputedStyle(field).order) + 2);
     keys.hidden = false;
+    keysField = field;
   }
 
   keys.addEventListener('pointerdown', (event) => event.preventDefault());
   keys.addEventListener('mousedown', (event) => event.preventDefault());
   keys.addEventListener('click', (event) => {
     const key = event.target.closest('[data-key]');
-    const field = document.activeElement;
-    if (!key || !field || !field.classList.contains('input')) return;
+    const field = keysField;
+    if (!key || !field) return;
+    if (document.activeElement !== field) field.focus();
     field.setRangeText(key.dataset.key, field.selectionStart, field.selectionEnd, 'end');
     field.dispatchEvent(new Event('input', {bubbles: true}));
   });
@@ -364,7 +368,13 @@
     if (touchLayout.matches) placeKeys(document.activeElement);
     else keys.hidden = true;
   });
-  window.addEventListener('resize', fitWidth);
+  // After a turn the field being typed in stays in sight.
+  window.addEventListener('resize', () => {
+    fitWidth();
+    const field = document.activeElement;
+    if (field && field.classList.contains('input'))
+      requestAnimationFrame(() => field.scrollIntoView({block: 'nearest'}));
+  });
   fitWidth();
 
   // The start focus, before the module has loaded.
