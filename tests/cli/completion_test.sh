@@ -41,7 +41,10 @@ expect "free grounded" tavelin-calc --mount ""
 expect "D= l= N= d= er= -" tavelin-calc --mount grounded srf ""
 # Units in any case; the options' short forms; a prefix of an option.
 expect "KHz" tavelin-calc --unit=k
-expect "MHz mHz mF mH m mm" tavelin-calc --unit m
+expect "mHz mF mH m mm" tavelin-calc --unit m
+expect "MHz" tavelin-calc --unit=MH
+expect "E12 E192" tavelin-calc --series=e1
+expect "json" tavelin-calc --format=J
 expect "-h" tavelin-calc -h
 expect "--model= --mount= --series= --unit= --raw --format= --help --version -h -v" tavelin-calc -
 expect "-" tavelin-calc f -
@@ -53,4 +56,8 @@ expect "" tavelin-calc f - ""
 expect "C=" tavelin-calc f L=1u ""
 expect "C=" tavelin-calc f 1u ""
 expect "" tavelin-calc f 1u 1n ""
+# Files whose rows to read, before any value.
+cd "$(mktemp -d)" && touch rows.txt
+expect "rows.txt" tavelin-calc f ro
+expect "" tavelin-calc f 1u ro
 exit $((failures > 0))
